@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: once plain, once with AddressSanitizer
+# and UndefinedBehaviorSanitizer. Prints the time of each phase.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc 2>/dev/null || echo 4)
+declare -a report=()
+
+phase() {
+  local name=$1; shift
+  local start=$SECONDS
+  echo "==> $name"
+  "$@"
+  report+=("$(printf '%-28s %4ds' "$name" $((SECONDS - start)))")
+}
+
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+
+phase "install dependencies" ./scripts/install-deps.sh
+
+phase "configure plain" cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTANGLEWIT_BENCH=ON
+phase "build plain" cmake --build build/plain -j "$jobs"
+phase "test plain" ctest --test-dir build/plain -j "$jobs" --output-on-failure --timeout 300
+
+phase "configure sanitizers" cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE= \
+  -DCMAKE_CXX_FLAGS="-g1" -DTANGLEWIT_SANITIZE=ON -DTANGLEWIT_BENCH=OFF
+phase "build sanitizers" cmake --build build/asan -j "$jobs"
+phase "test sanitizers" ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 600
+
+echo
+echo "phase times:"
+printf '  %s\n' "${report[@]}"
