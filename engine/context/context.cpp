@@ -100,6 +100,10 @@ void Context::unloadScene(Scene& s) {
   doomed->markDead();
 }
 
+void Context::notifySceneLoaded(Scene& s) {
+  for (auto& sys : systems_) sys->sceneLoaded(s);
+}
+
 // --- Objects ----------------------------------------------------------------
 
 GameObject& Context::makeObject(std::string name, GameObject* parent, Scene* scene, bool held) {

@@ -55,6 +55,8 @@ class Context {
   // Destroys every object of the scene now (OnDisable, OnDestroy) and removes
   // it. The persistent scene cannot be unloaded.
   void unloadScene(Scene& s);
+  // Called by the scene loader once a scene's objects exist; tells the systems.
+  void notifySceneLoaded(Scene& s);
 
   // --- Objects --------------------------------------------------------------
   // A new active object under parent, or a root of scene (default: the

@@ -26,6 +26,8 @@ class System {
   virtual void componentDestroyed(Component& /*c*/) {}
   // A scene is about to lose all its objects.
   virtual void sceneUnloading(Scene& /*s*/) {}
+  // A scene finished loading: its objects exist and were created.
+  virtual void sceneLoaded(Scene& /*s*/) {}
 };
 
 }  // namespace engine

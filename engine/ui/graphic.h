@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math/math.h"
+#include "engine/object/component.h"
+
+namespace engine {
+
+// Base of everything drawn on the canvas (images, raw images, labels): a
+// colour and whether it catches pointer hits. Lives on a UI object.
+class Graphic : public Component {
+ public:
+  Color color() const { return color_; }
+  void setColor(Color c);
+  float alpha() const { return color_.a; }
+  void setAlpha(float a);
+  bool raycastTarget() const { return raycastTarget_; }
+  void setRaycastTarget(bool on) { raycastTarget_ = on; }
+
+  void Awake() override;
+
+ private:
+  Color color_ = Color::white();
+  bool raycastTarget_ = true;
+};
+
+}  // namespace engine
