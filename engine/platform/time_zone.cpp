@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <set>
 #include <sstream>
 
 #include "engine/log/log.h"
@@ -337,23 +336,38 @@ TimeZone::Offset TimeZone::atUtc(std::int64_t unixSeconds) const {
 TimeZone::LocalMapping TimeZone::mapLocal(std::int64_t local) const {
   // Every offset in force within a day either side is a candidate; those
   // that map back onto the same wall time are the answers.
-  std::set<std::pair<std::int64_t, std::int32_t>> found;  // (utc, offset)
-  for (std::int64_t probe : {local - kDay, local - kDay / 2, local, local + kDay / 2, local + kDay}) {
-    Offset cand = atUtc(probe);
-    Offset back = atUtc(local - cand.seconds);
-    if (back.seconds == cand.seconds) found.insert({local - cand.seconds, cand.seconds});
+  const std::int64_t probes[] = {local - kDay, local - kDay / 2, local, local + kDay / 2, local + kDay};
+  Offset seen[5];
+  bool uniform = true;
+  for (int i = 0; i < 5; ++i) {
+    seen[i] = atUtc(probes[i]);
+    uniform = uniform && seen[i] == seen[0];
   }
   LocalMapping m;
-  for (auto& [u, off] : found) {
-    Offset o = atUtc(u);
+  if (uniform) {
+    m.count = 1;
+    m.first = seen[0];
+    return m;
+  }
+  std::int64_t found[5];
+  int n = 0;
+  for (const Offset& cand : seen) {
+    std::int64_t utcInstant = local - cand.seconds;
+    if (atUtc(utcInstant).seconds != cand.seconds) continue;
+    if (std::find(found, found + n, utcInstant) == found + n) found[n++] = utcInstant;
+  }
+  for (int i = 1; i < n; ++i)  // at most five: insertion order
+    for (int j = i; j > 0 && found[j - 1] > found[j]; --j) std::swap(found[j - 1], found[j]);
+  for (int i = 0; i < n && m.count < 2; ++i) {
+    Offset o = atUtc(found[i]);
     if (m.count == 0) m.first = o;
     else m.second = o;
-    if (++m.count == 2) break;
+    ++m.count;
   }
   if (m.count == 0) {
     // A skipped wall time: report the offsets before and after the gap.
-    m.first = atUtc(local - kDay);
-    m.second = atUtc(local + kDay);
+    m.first = seen[0];
+    m.second = seen[4];
   }
   return m;
 }
