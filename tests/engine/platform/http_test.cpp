@@ -333,5 +333,21 @@ TEST_F(HttpsTest, UntrustedAuthorityIsRefused) {
   HttpResult r = fetchWith({});  // the system's authorities only
   EXPECT_TRUE(r.isNetworkError());
   EXPECT_TRUE(r.body.empty());
-  EXPECT_FALSE(r.error.empty());
+  EXPECT_NE(r.error.find("certificate"), std::string::npos) << r.error;
+}
+
+TEST_F(HttpTest, ClosingTheClientAbandonsTransfersAndTheirTempFiles) {
+  engine::Task<HttpResult> task;
+  {
+    HttpClient shortLived(ctx);
+    task = shortLived.download(server.url("/slow"), dir / "never.mp4");
+    // Let the worker start the transfer and open its temp file.
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (dir.list().empty() && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(dir.list().size(), 1u);
+  }
+  for (int i = 0; i < 5; ++i) ctx.step(1.0f / 60.0f);
+  EXPECT_FALSE(task.done());
+  EXPECT_TRUE(dir.list().empty());
 }
