@@ -139,9 +139,13 @@ void Context::destroy(GameObject& g) {
   if (g.destroyPending_ || !g.alive()) return;
   std::vector<GameObject*> all;
   collectSubtree(g, all);
+  // Owned delayed work stops at the request, not at the end of the frame.
   for (auto* o : all) {
     o->destroyPending_ = true;
-    for (auto& c : o->components_) c->destroyPending_ = true;
+    for (auto& c : o->components_) {
+      c->destroyPending_ = true;
+      scheduler_.cancelOwnedBy(c.get());
+    }
   }
   destroyQueue_.emplace_back(static_cast<Object*>(&g));
 }
@@ -149,6 +153,7 @@ void Context::destroy(GameObject& g) {
 void Context::destroy(Component& c) {
   if (c.destroyPending_ || !c.alive()) return;
   c.destroyPending_ = true;
+  scheduler_.cancelOwnedBy(&c);
   destroyQueue_.emplace_back(static_cast<Object*>(&c));
 }
 
