@@ -23,7 +23,8 @@ std::string_view toString(PrefType type);
 // Values are typed. A key holds one value of one type; writing it with
 // another type replaces the value and its type. A typed getter returns the
 // default when the key is missing or holds another type: nothing is converted
-// (an int is not read as a float, a string is never parsed).
+// (an int is not read as a float, a string is never parsed). Ints are 32-bit;
+// a wider integer (only an edited file has one) reads as the default too.
 //
 // The store never throws and never crashes on a bad file: a file that is not a
 // database, fails the integrity check or has another layout is renamed to
@@ -82,7 +83,8 @@ class Preferences {
   std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
 
   bool hasKey(std::string_view key) const;
-  // The stored type, or nothing when the key is missing.
+  // The stored type; nothing when the key is missing or holds a kind of value
+  // this store never writes (an edited file).
   std::optional<PrefType> typeOf(std::string_view key) const;
   // Every key, in byte order; for debugging dumps and tests.
   std::vector<std::string> keys() const;
