@@ -95,11 +95,11 @@ void AudioSystem::openSilent() {
   }
 }
 
-bool AudioSystem::openOutput() {
+bool AudioSystem::openOutput(const char* driver) {
   if (output_ == AudioOutput::Speakers) return true;
   closeMixer();
   triedSilent_ = true;
-  bool heard = openMixer(nullptr);
+  bool heard = openMixer(driver);
   if (heard) {
     output_ = AudioOutput::Speakers;
     logInfo("audio: playing through '{}'", SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");

@@ -52,10 +52,10 @@ class AudioSystem : public System {
   // The mixer asset named name, made empty on first use.
   std::shared_ptr<AudioMixer> mixer(std::string_view name);
 
-  // Sound through the default device. Falls back to silent output (and
-  // returns false) when no device opens. Clips already loaded are decoded
-  // again for the device.
-  bool openOutput();
+  // Sound through the default device (or the named SDL audio driver).
+  // Falls back to silent output (and returns false) when no device opens.
+  // Clips already loaded are decoded again for the device.
+  bool openOutput(const char* driver = nullptr);
   AudioOutput output() const { return output_; }
 
   void beginFrame() override;

@@ -249,3 +249,30 @@ TEST_F(AudioTest, MixerRefusesUnknownAndBadValues) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Opening the output on the dummy driver runs the real channel code without
+// a sound card.
+TEST_F(AudioTest, OpenedOutputPlaysOnMixerChannels) {
+  auto early = makeClip("early", 0.3);
+  ASSERT_TRUE(audio.openOutput("dummy"));
+  EXPECT_EQ(audio.output(), AudioOutput::Speakers);
+  EXPECT_NE(early->chunk(), nullptr) << "clips are decoded again for the device";
+
+  AudioSource& s = makeSource(early);
+  s.play();
+  for (int i = 0; i < 20; ++i) s.playOneShot(early, 0.5f);  // more voices than the first channels
+  advance(0.2);
+  EXPECT_TRUE(s.isPlaying());
+  advance(0.2);
+  EXPECT_FALSE(s.isPlaying());
+  s.setLoop(true);
+  s.play();
+  advance(1.0);
+  EXPECT_TRUE(s.isPlaying());
+}
+
+}  // namespace
+}  // namespace engine
