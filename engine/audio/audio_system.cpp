@@ -33,6 +33,16 @@ double secondsOfPcm(std::uint32_t bytes, int frequency, int channels, SDL_AudioF
   return static_cast<double>(bytes) / (static_cast<double>(frequency) * frameBytes);
 }
 
+// The mixer does not free the file handle when it cannot read a file, so
+// the handle is closed here.
+Mix_Chunk* decode(const std::string& path) {
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (!rw) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+  SDL_RWclose(rw);
+  return chunk;
+}
+
 }  // namespace
 
 AudioSystem& AudioSystem::of(Context& ctx) {
@@ -113,7 +123,7 @@ bool AudioSystem::openOutput(const char* driver) {
 void AudioSystem::reloadChunks() {
   if (output_ == AudioOutput::None) return;
   for (auto& [name, c] : clips_) {
-    Mix_Chunk* chunk = Mix_LoadWAV(c->path().c_str());
+    Mix_Chunk* chunk = decode(c->path());
     if (!chunk) logWarning("audio clip '{}' could not be decoded again: {}", name, Mix_GetError());
     c->setChunk(chunk);
   }
@@ -177,7 +187,7 @@ std::shared_ptr<AudioClip> AudioSystem::load(const std::filesystem::path& file, 
   std::string path = file.string();
   std::shared_ptr<AudioClip> c;
   if (output_ != AudioOutput::None) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = decode(path);
     if (!chunk) {
       logWarning("audio clip '{}' could not be read from '{}': {}", name, path, Mix_GetError());
       return nullptr;
