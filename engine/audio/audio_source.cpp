@@ -71,6 +71,7 @@ bool AudioSource::isPlaying() const { return mainPlaying_ || !oneShots_.empty();
 double AudioSource::time() const { return mainPlaying_ ? main_.position : 0.0; }
 
 void AudioSource::advance(double dt) {
+  if (appPaused_) return;
   if (mainPlaying_) {
     main_.position += dt;
     double len = main_.clip->length();
@@ -129,7 +130,24 @@ void AudioSource::OnEnable() {
   if (playOnAwake_ && clip_) play();
 }
 
-void AudioSource::OnDisable() { stop(); }
+void AudioSource::OnDisable() {
+  stop();
+  appPaused_ = false;
+}
+
+void AudioSource::OnApplicationPause(bool paused) {
+  if (paused == appPaused_) return;
+  appPaused_ = paused;
+  auto apply = [&](const Voice& v) {
+    if (v.channel < 0) return;
+    if (paused)
+      Mix_Pause(v.channel);
+    else
+      Mix_Resume(v.channel);
+  };
+  if (mainPlaying_) apply(main_);
+  for (auto& v : oneShots_) apply(v);
+}
 
 void AudioSource::OnDestroy() {
   stop();

@@ -46,6 +46,8 @@ class AudioSource : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // The app in the background: sound holds where it is, as on a phone.
+  void OnApplicationPause(bool paused) override;
 
  private:
   friend class AudioSystem;
@@ -75,6 +77,7 @@ class AudioSource : public Component {
   bool playOnAwake_ = true;
   bool warnedUnusable_ = false;
   bool mainPlaying_ = false;
+  bool appPaused_ = false;
   Voice main_;
   std::vector<Voice> oneShots_;
 };

@@ -112,6 +112,21 @@ TEST_F(AudioTest, IsPlayingLastsTheClipsLength) {
   EXPECT_FALSE(s.isPlaying());
 }
 
+TEST_F(AudioTest, AppPauseHoldsThePlayPosition) {
+  AudioSource& s = makeSource(makeClip("speech", 0.5));
+  s.play();
+  advance(0.2);
+  ctx.sendApplicationPause(true);
+  advance(1.0);
+  EXPECT_TRUE(s.isPlaying());
+  EXPECT_NEAR(s.time(), 0.2, 0.02);
+  ctx.sendApplicationPause(false);
+  advance(0.25);
+  EXPECT_TRUE(s.isPlaying());
+  advance(0.1);
+  EXPECT_FALSE(s.isPlaying());
+}
+
 TEST_F(AudioTest, LoopingPlaysOnUntilLoopIsTurnedOff) {
   AudioSource& s = makeSource(makeClip("hum", 0.5));
   s.setLoop(true);
