@@ -248,9 +248,9 @@ TEST_F(AnimatorTest, PlayByNameAndTheCurrentState) {
   EXPECT_NEAR(anim.transform().localEulerAngles().z, 0.0f, 1e-3);
 
   LogCapture log;
-  anim.play("level37");
-  anim.play("level37");
-  EXPECT_EQ(log.count("'level37'"), 1);
+  anim.play("hidden_state");
+  anim.play("hidden_state");
+  EXPECT_EQ(log.count("'hidden_state'"), 1);
   EXPECT_EQ(anim.currentStateName(), "win") << "a missing state changes nothing";
   advance(1.2);
   EXPECT_TRUE(anim.stateFinished());
@@ -285,7 +285,7 @@ TEST_F(AnimatorTest, FallbacksAnswerForWhatIsNotRegistered) {
   float seen = 0;
   std::string called;
   bindings.setFallbackBinder([&](GameObject&, std::string_view c, std::string_view p) -> AnimBinding {
-    if (c != "Level36" || p != "count") return {};
+    if (c != "Counter" || p != "count") return {};
     return {AnimValueKind::Float, [&](const AnimValue& v) { seen = std::get<float>(v); }};
   });
   bindings.setFallbackInvoker([&](GameObject& g, std::string_view m, const AnimationEventArg&) {
@@ -293,7 +293,7 @@ TEST_F(AnimatorTest, FallbacksAnswerForWhatIsNotRegistered) {
     return true;
   });
   AnimationClip clip{"c", 1.0, false};
-  clip.tracks = {track("", "Level36", "count", {{0.0, 2.0f}, {1.0, 4.0f}})};
+  clip.tracks = {track("", "Counter", "count", {{0.0, 2.0f}, {1.0, 4.0f}})};
   clip.events = {{0.0, "_AnimationEnded", {}}};
   anim.addState("c", clip);
   advance(0.5);
