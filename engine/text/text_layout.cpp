@@ -95,15 +95,21 @@ class Layouter {
     const int n = static_cast<int>(text_.characters.size());
     offset_.assign(n, 0);
     advance_.assign(n, 0);
+    // Faces per run: the label's font and the fallback for missing glyphs.
+    std::vector<std::pair<const Font*, const Font*>> faces(text_.runs.size());
+    for (std::size_t r = 0; r < text_.runs.size(); ++r) {
+      const TextStyle& st = text_.runs[r].style;
+      faces[r] = {primary(st), fonts_.fallback(st.size, st.bold)};
+      if (!faces[r].first) return false;
+    }
     for (int i = 0; i < n; ++i) {
       char32_t c = text_.characters[i];
       int run = runOf_[i];
       const TextStyle& st = style(run);
-      const Font* font = primary(st);
-      if (!font) return false;
+      const Font* font = faces[run].first;
       Kind kind = st.sprite >= 0 ? Kind::Sprite : c == U'\n' ? Kind::LineFeed : isBlank(c) ? Kind::Blank : Kind::Word;
       if (kind == Kind::Word && !font->hasGlyph(c)) {
-        const Font* fb = fonts_.fallback(st.size, st.bold);
+        const Font* fb = faces[run].second;
         if (fb && fb->hasGlyph(c)) font = fb;
       }
       bool joins = false;
@@ -155,10 +161,10 @@ class Layouter {
     return true;
   }
 
-  bool hasContent(int from, int to) const {
-    for (int k = from; k < to; ++k)
-      if (pieces_[k].content()) return true;
-    return false;
+  // The first piece at or after from that shows something, or the end.
+  int firstContent(int from) const {
+    while (from < static_cast<int>(pieces_.size()) && !pieces_[from].content()) ++from;
+    return from;
   }
 
   // Cuts a word piece so that its first part holds count characters.
@@ -196,12 +202,14 @@ class Layouter {
         ++i;
         continue;
       }
-      bool content = hasContent(lineStart, i);
+      const int shown = firstContent(lineStart);
+      const bool content = shown < i;
       if (content) {
-        // Go back to the last place where this line may end.
+        // Go back to the last place where this line may end, keeping
+        // something shown on it.
         int q = i;
-        while (q > lineStart && !(pieces_[q].breakBefore && hasContent(lineStart, q))) --q;
-        if (q > lineStart) {
+        while (q > shown && !pieces_[q].breakBefore) --q;
+        if (q > shown) {
           close(q);
           i = q;
           continue;
