@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -55,10 +56,15 @@ std::optional<DateTime> DateTime::fromCivil(const CivilTime& c, DateKind kind) {
 }
 
 DateTime DateTime::fromUnixSeconds(double seconds) {
-  double t = seconds * double(kTicksPerSecond) + double(kUnixEpochTicks);
-  if (!(t > 0)) return DateTime(0, DateKind::Utc, false);
-  if (t >= double(kMaxTicks)) return DateTime(kMaxTicks, DateKind::Utc, false);
-  return DateTime(static_cast<std::int64_t>(t), DateKind::Utc, false);
+  constexpr double kMaxSeconds = double(kMaxTicks - kUnixEpochTicks) / double(kTicksPerSecond);
+  constexpr double kMinSeconds = -double(kUnixEpochTicks) / double(kTicksPerSecond);
+  if (!(seconds > kMinSeconds)) return DateTime(0, DateKind::Utc, false);
+  if (seconds >= kMaxSeconds) return DateTime(kMaxTicks, DateKind::Utc, false);
+  // Whole seconds exactly, the fraction rounded to the tick.
+  double whole = std::floor(seconds);
+  std::int64_t ticks = static_cast<std::int64_t>(whole) * kTicksPerSecond + kUnixEpochTicks +
+                       std::llround((seconds - whole) * double(kTicksPerSecond));
+  return DateTime(std::clamp<std::int64_t>(ticks, 0, kMaxTicks), DateKind::Utc, false);
 }
 
 CivilTime DateTime::civil() const {

@@ -190,10 +190,6 @@ struct TimeZone::Rule {
         if (utc >= startUtc && utc < endNext) return *daylight;
       }
     }
-    if (std::int64_t startUtc = ruleLocalSeconds(start, y + 1) - standard.seconds,
-        endUtc = ruleLocalSeconds(end, y + 1) - daylight->seconds;
-        startUtc < endUtc && utc >= startUtc && utc < endUtc)
-      return *daylight;
     return standard;
   }
 };

@@ -176,3 +176,13 @@ TEST(Clock, EachContextStartsWithTheSystemClock) {
   EXPECT_GT(engine::clock().unixSeconds(), 1700000000);
   EXPECT_LT(engine::clock().now(), DateTime::maxValue());
 }
+
+TEST(StoredDate, UnixSecondsConvertExactly) {
+  EXPECT_EQ(DateTime::fromUnixSeconds(1768474800).ticks(), 639040716000000000);
+  EXPECT_EQ(DateTime::fromUnixSeconds(1768474800.25).ticks(), 639040716002500000);
+  EXPECT_EQ(DateTime::fromUnixSeconds(-1.5).ticks(), DateTime::kUnixEpochTicks - 15'000'000);
+  EXPECT_EQ(DateTime::fromUnixSeconds(-1e300), DateTime::minValue());
+  EXPECT_EQ(DateTime::fromUnixSeconds(1e300), DateTime::maxValue());
+  // Before 1970 the fraction is cut towards zero, as for any instant.
+  EXPECT_EQ(engine::unixSeconds(DateTime::fromUnixSeconds(-1.5), *TimeZone::utc()), -1);
+}
