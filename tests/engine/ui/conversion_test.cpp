@@ -39,6 +39,10 @@ struct ScreenCase {
   float scale;
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << c.width << "x" << c.height << " match " << c.match;
+}
+
 class ScaledCanvas : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScaledCanvas, CanvasPointsRoundTripAndMatchTheTreeTransform) {

@@ -49,6 +49,10 @@ TEST_F(PointerEvents, RaycastFollowsDrawOrderAndTheRaycastTargetFlag) {
   EXPECT_EQ(topName(es, centre), "B");
   b.setActive(false);
   EXPECT_EQ(topName(es, centre), "");
+  // A picture on no canvas is not drawn and catches nothing.
+  GameObject& loose = ctx.createObject("Loose");
+  loose.addComponent<Image>().transform().setPosition({centre.x, centre.y, 0});
+  EXPECT_EQ(topName(es, centre), "");
   EXPECT_EQ(topName(es, at({400, 400})), "");
 }
 

@@ -35,6 +35,8 @@ const LayoutCase kCases[] = {
      {0, -10, 210, 20}, {-100, 0}, {0, -10}, {10, 10}},
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
 class RectLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(RectLayout, RectPositionOffsetsAndCorners) {
