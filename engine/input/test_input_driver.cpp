@@ -62,7 +62,7 @@ bool TestInputDriver::fingerDown(int id) const {
 
 void TestInputDriver::touchDown(int id, const Target& at) {
   if (id < 0) throw std::invalid_argument("finger ids start at 0");
-  if (finger(id)) throw std::logic_error("finger " + std::to_string(id) + " is already down");
+  if (finger(id)) throw std::logic_error("finger " + std::to_string(id) + " is still down (or its release awaits a frame)");
   Vec2 p = screenPoint(at);
   fingers_.push_back({id, p, p});
 }

@@ -29,8 +29,9 @@ void collect(GameObject& g, Canvas* root, int& seq, std::vector<Drawn>& out) {
     }
   }
   if (root)
-    for (Graphic* gr : g.getComponents<Graphic>())
-      if (gr->raycastTarget() && gr->isActiveAndEnabled()) out.push_back({gr, root, seq});
+    for (auto& c : g.components())
+      if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && !gr->destroyPending() && gr->raycastTarget() && gr->enabled())
+        out.push_back({gr, root, seq});
   for (auto& ch : g.children()) collect(*ch, root, seq, out);
 }
 
@@ -54,7 +55,14 @@ bool EventSystem::deliverable(const GameObject* g) {
   return s && !s->isUnloading() && enabledIn(*s);
 }
 
-std::vector<UiRaycastHit> EventSystem::raycastAll(Vec2 screen) const {
+std::vector<UiRaycastHit> EventSystem::raycastAll(Vec2 screen) const { return raycastImpl(screen, true); }
+
+UiRaycastHit EventSystem::raycast(Vec2 screen) const {
+  auto hits = raycastImpl(screen, false);
+  return hits.empty() ? UiRaycastHit{} : hits.front();
+}
+
+std::vector<UiRaycastHit> EventSystem::raycastImpl(Vec2 screen, bool all) const {
   std::vector<Drawn> drawn;
   int seq = 0;
   for (auto& s : ctx_->scenes()) {
@@ -68,15 +76,11 @@ std::vector<UiRaycastHit> EventSystem::raycastAll(Vec2 screen) const {
   std::vector<UiRaycastHit> hits;
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     Camera* cam = it->canvas->eventCamera();
-    if (rect_utility::rectangleContainsScreenPoint(it->graphic->transform(), screen, cam))
-      hits.push_back({it->graphic, cam});
+    if (!rect_utility::rectangleContainsScreenPoint(it->graphic->transform(), screen, cam)) continue;
+    hits.push_back({it->graphic, cam});
+    if (!all) break;
   }
   return hits;
-}
-
-UiRaycastHit EventSystem::raycast(Vec2 screen) const {
-  auto hits = raycastAll(screen);
-  return hits.empty() ? UiRaycastHit{} : hits.front();
 }
 
 const PointerEventData* EventSystem::pointer(int pointerId) const {
@@ -149,12 +153,10 @@ void EventSystem::press(PointerEventData& pd) {
   GameObject* pressed = executeHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(&pd); });
   if (!pressed) pressed = getEventHandler<IPointerClickHandler>(hit);
 
-  double now = ctx_->time().unscaledTime;
-  if (pressed && pressed == pd.pointerPress.get() && now - pd.clickTime < 0.3)
-    ++pd.clickCount;
-  else
-    pd.clickCount = 1;
-  pd.clickTime = now;
+  // A finger's data lives from its press to its release, so every press
+  // is a first click.
+  pd.clickCount = 1;
+  pd.clickTime = ctx_->time().unscaledTime;
 
   pd.pointerPress = pressed;
   pd.rawPointerPress = hit;

@@ -111,6 +111,7 @@ class EventSystem : public System {
   }
 
  private:
+  std::vector<UiRaycastHit> raycastImpl(Vec2 screen, bool all) const;
   void processTouch(PointerEventData& pd, bool pressed, bool released);
   void press(PointerEventData& pd);
   void release(PointerEventData& pd);

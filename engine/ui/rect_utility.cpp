@@ -18,6 +18,21 @@ void screenRay(Vec2 screen, const Camera* cam, Vec3& origin, Vec3& dir) {
   origin = cam->screenToWorldPoint({screen.x, screen.y, 0});
   dir = cam->transform().transformDirection({0, 0, 1});
 }
+// The rectangle's corners in world space, walking the parent chain once for
+// all four (the same sums as Transform::transformPoint).
+void cornersOf(const Transform& rect, Vec3 p[4]) {
+  Rect r = rect.rect();
+  p[0] = {r.x, r.y, 0};
+  p[1] = {r.x, r.y + r.height, 0};
+  p[2] = {r.x + r.width, r.y + r.height, 0};
+  p[3] = {r.x + r.width, r.y, 0};
+  for (const Transform* t = &rect; t; t = t->parent()) {
+    Vec3 lp = t->localPosition();
+    Quat q = t->localRotation();
+    Vec3 s = t->localScale();
+    for (int i = 0; i < 4; ++i) p[i] = lp + q.rotate(Vec3::scale(p[i], s));
+  }
+}
 }  // namespace
 
 Vec2 worldToScreenPoint(const Camera* cam, Vec3 world) {
@@ -45,7 +60,7 @@ bool screenPointToLocalPointInRectangle(const Transform& rect, Vec2 screen, cons
 
 bool rectangleContainsScreenPoint(const Transform& rect, Vec2 screen, const Camera* cam) {
   Vec3 corners[4];
-  rect.worldCorners(corners);
+  cornersOf(rect, corners);
   Vec2 q[4];
   for (int i = 0; i < 4; ++i) q[i] = worldToScreenPoint(cam, corners[i]);
   // Twice the signed area; its sign tells the winding (negative scales flip it).
