@@ -113,6 +113,13 @@ void EventSystem::beginFrame() {
     bool pressed = t.phase == TouchPhase::Began;
     bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     auto it = pointers_.find(t.fingerId);
+    if (it != pointers_.end() && pressed) {
+      // A new press on a finger that never ended: let the old one go first.
+      it->second->pointerCurrentRaycast.reset();
+      release(*it->second);
+      pointers_.erase(it);
+      it = pointers_.end();
+    }
     if (it == pointers_.end()) {
       // A finger first seen mid-gesture counts as pressed now.
       if (released) continue;
