@@ -50,14 +50,17 @@ Tweener<Vec3>& rotateImpl(Transform& t, Vec3 euler, float d, RotateMode mode, bo
     auto& tw = on<Vec3>(
         t, [] { return Vec3{}; },
         [&t, base, world, aboutWorld](const Vec3& added) {
-          const Quat q = Quat::euler(added);
+          // Flat scenes turn about z only: one half-angle instead of three.
+          const Quat q = added.x == 0 && added.y == 0 ? Quat::angleAxis(added.z, {0, 0, 1}) : Quat::euler(added);
           const Quat start = *base;
           if (world) {
             t.setRotation(aboutWorld ? q * start : start * q);
           } else if (aboutWorld) {
-            // About the world axes, expressed in the parent's frame.
+            // About the world axes, expressed in the parent's frame; turns
+            // about the same axis as the parent's need no change of frame.
             const Quat parent = t.parent() ? t.parent()->rotation() : Quat{};
-            t.setLocalRotation(parent.inverse() * q * parent * start);
+            const bool sameAxis = parent.x == 0 && parent.y == 0 && q.x == 0 && q.y == 0;
+            t.setLocalRotation(sameAxis ? q * start : parent.inverse() * q * parent * start);
           } else {
             t.setLocalRotation(start * q);
           }

@@ -8,11 +8,7 @@ namespace engine::tween {
 
 TweenSystem::TweenSystem(Context& ctx) : ctx_(&ctx) {}
 
-TweenSystem::~TweenSystem() {
-  // Nothing may run while the context goes away: drop the callbacks first.
-  for (auto& t : active_) t->onKill_ = nullptr;
-  for (auto& t : pending_) t->onKill_ = nullptr;
-}
+TweenSystem::~TweenSystem() = default;
 
 TweenSystem& TweenSystem::of(Context& ctx) {
   if (auto* s = ctx.system<TweenSystem>()) return *s;
