@@ -56,7 +56,11 @@ bool Tween::matches(const TweenId& id) const {
          target_->instanceId() == id.objectKey();
 }
 
-bool Tween::targetsAlive() const { return !targetLife_ || targetLife_->alive; }
+bool Tween::targetsAlive() const {
+  if (targetLife_ && !targetLife_->alive) return false;
+  const auto& idLife = id_.objectLife();
+  return !idLife || idLife->alive;
+}
 
 float Tween::duration(bool includeLoops) const {
   if (!includeLoops) return duration_;
@@ -95,11 +99,12 @@ void Tween::fireStart() {
 }
 
 void Tween::advance(float dt) {
-  if (killed_ || !playing_) return;
+  if (killed_) return;
   if (!targetsAlive()) {
     kill();
     return;
   }
+  if (!playing_) return;
   if (delayElapsed_ < delay_) {
     delayElapsed_ += dt;
     if (delayElapsed_ < delay_) return;

@@ -140,6 +140,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
 template <class Self>
 class TweenChain : public Tween {
  public:
+  // An object id (the tweened object, a level script) also ties the
+  // tween's life to that object, so its callbacks never outlive it.
   Self& setId(TweenId id) { setIdImpl(std::move(id)); return self(); }
   // The tween dies with its target; kills by an object id also find it.
   Self& setTarget(const Object* target) { setTargetImpl(target); return self(); }

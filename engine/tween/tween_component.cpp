@@ -22,6 +22,10 @@ void common(Tweener<T>& t, const TweenComponent& c) {
 }  // namespace
 
 Tween* TweenComponent::create() {
+  if (target.rawLife() && !target) {
+    logError("tween: the target of tween '{}' on '{}' is gone", id, gameObject().name());
+    return nullptr;
+  }
   GameObject* go = target ? target.get() : &gameObject();
   Transform& t = go->transform();
   auto graphic = [&]() -> Graphic* {

@@ -9,6 +9,7 @@ TweenId::TweenId(const Object* o) {
   if (o) {
     kind_ = Kind::Object;
     object_ = o->instanceId();
+    life_ = o->life();
   }
 }
 TweenId::TweenId(const Object& o) : TweenId(&o) {}

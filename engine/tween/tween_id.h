@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,8 @@ class TweenId {
   Kind kind() const { return kind_; }
   bool empty() const { return kind_ == Kind::None; }
   std::uint64_t objectKey() const { return object_; }
+  // Liveness of the object an object id names (empty for other kinds).
+  const std::shared_ptr<detail::Life>& objectLife() const { return life_; }
   const std::string& string() const { return string_; }
   bool operator==(const TweenId& o) const;
 
@@ -48,6 +51,7 @@ class TweenId {
  private:
   Kind kind_ = Kind::None;
   std::uint64_t object_ = 0;
+  std::shared_ptr<detail::Life> life_;
   std::vector<std::uint64_t> objects_;
   std::string string_;
 };

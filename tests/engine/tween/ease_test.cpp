@@ -12,6 +12,7 @@ namespace engine::tween {
 namespace {
 
 struct EaseCase {
+  friend void PrintTo(const EaseCase& c, std::ostream* os) { *os << easeName(c.ease); }
   Ease ease;
   float atHalf;  // the standard equation at t = 0.5, worked out by hand
 };

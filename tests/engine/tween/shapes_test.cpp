@@ -82,6 +82,7 @@ TEST_F(Shapes, SingleJumpRisesByItsHeightAndLandsOnThePoint) {
 }
 
 struct ShakeCase {
+  friend void PrintTo(const ShakeCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   std::function<Tween&(Transform&)> make;
   std::function<float(const Transform&)> read;

@@ -70,6 +70,23 @@ TEST_F(TweenComponentTest, ColourKindsNeedAGraphic) {
   EXPECT_EQ(g.color(), (Color{1, 0, 0, 1}));
 }
 
+TEST_F(TweenComponentTest, ATargetThatIsGoneIsReportedNotReplaced) {
+  LogCapture capture;
+  GameObject& gone = ctx.createObject("Gone");
+  auto& c = go.addComponent<TweenComponent>();
+  c.target = &gone;
+  c.id = "lost";
+  c.kind = TweenKind::LocalMove;
+  c.endValue = {10, 0, 0};
+  c.playOnStart = false;
+  ctx.destroy(gone);
+  play(0.0625f);
+  EXPECT_FALSE(c.play());
+  play(0.5f);
+  EXPECT_EQ(x(), 0);  // its own object is not moved instead
+  EXPECT_EQ(capture.count("target of tween 'lost'"), 1);
+}
+
 TEST_F(TweenComponentTest, ItsTweenEndsWithIt) {
   GameObject& holder = ctx.createObject("Tweens");
   auto& c = holder.addComponent<TweenComponent>();

@@ -8,6 +8,8 @@
 namespace engine::tween {
 namespace {
 
+class Scripted : public Component {};
+
 TEST_F(TweenTest, RunsOverItsDurationAndNeverCompletesInTheCreatingCall) {
   int completed = 0;
   auto& tw = localMoveX(t, 10, 1).onComplete([&] { ++completed; });
@@ -37,6 +39,7 @@ TEST_F(TweenTest, ZeroDurationCompletesOnTheNextFrameNotBefore) {
 }
 
 struct LoopCase {
+  friend void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   LoopType type;
   int loops;
@@ -148,6 +151,7 @@ TEST_F(TweenTest, ValueTweensDriveASetter) {
 }
 
 struct RotationCase {
+  friend void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   RotateMode mode;
   float startZ;
@@ -239,6 +243,7 @@ TEST_F(TweenTest, TweenMadeInACompletionStartsOnTheNextFrame) {
 }
 
 struct KillCase {
+  friend void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   bool complete;
   float expectedX;
@@ -273,8 +278,6 @@ TEST_F(TweenTest, CompletingAnEndlessYoyoTakesTheEndValue) {
   EXPECT_FLOAT_EQ(x(), 10);
   EXPECT_EQ(completions, 1);
 }
-
-class Scripted : public Component {};
 
 TEST_F(TweenTest, KillByStringObjectArrayAndTarget) {
   GameObject& a = ctx.createObject("A");
@@ -398,6 +401,22 @@ TEST_F(TweenTest, DiesWithItsTarget) {
   EXPECT_EQ(completed, 0);
   // The object lives to the end of the next frame, which still moves it once.
   EXPECT_FLOAT_EQ(value, 0.5625f);
+  EXPECT_EQ(sys.activeCount(), 0u);
+}
+
+TEST_F(TweenTest, DiesWithTheObjectOfItsId) {
+  // A sequence of callbacks on the level script's id must not outlive it.
+  GameObject& levelObject = ctx.createObject("Level");
+  auto& level = levelObject.addComponent<Scripted>();
+  int calls = 0;
+  sequence().setId(&level).appendInterval(0.5f).appendCallback([&] { ++calls; });
+  auto& paused = localMoveX(t, 10, 1).setId(&level).pause();
+  TweenRef pausedRef = paused;
+  play(0.25f);
+  ctx.destroy(levelObject);
+  play(1);
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(pausedRef);
   EXPECT_EQ(sys.activeCount(), 0u);
 }
 
