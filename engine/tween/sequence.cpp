@@ -171,7 +171,7 @@ void Sequence::sweep(float to, SeekMode mode, bool includeStart) {
     if (t.killed_) return;
     if (!t.started_ && to < item.at) return;  // not reached yet
     const float local = std::clamp(to - item.at - t.delay_, 0.0f, t.duration(true));
-    if (t.started_ && local == t.fullPosition_ && !(local == 0 && !t.startFired_)) return;
+    if (t.started_ && static_cast<double>(local) == t.fullPosition_ && !(local == 0 && !t.startFired_)) return;
     if (!t.ensureStarted()) return;
     if (fire && !t.startFired_) {
       t.fireStart();

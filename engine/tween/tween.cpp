@@ -1,5 +1,6 @@
 #include "engine/tween/tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/log/log.h"
@@ -7,6 +8,12 @@
 #include "engine/tween/tween_system.h"
 
 namespace engine::tween {
+
+namespace {
+// Frame sums carry rounding: a playhead within this of a loop's end counts
+// as having reached it.
+constexpr double kLoopSlack = 1e-7;
+}  // namespace
 
 Tween::Tween(TweenSystem& system) : system_(&system) {}
 
@@ -71,7 +78,7 @@ float Tween::duration(bool includeLoops) const {
 int Tween::completedLoops() const {
   if (complete_) return loops_ < 0 ? 0 : loops_;
   if (duration_ <= 0) return 0;
-  return static_cast<int>(std::floor(fullPosition_ / duration_));
+  return static_cast<int>(std::floor(fullPosition_ / duration_ + kLoopSlack));
 }
 
 float Tween::easeAt(float f) const {
@@ -105,10 +112,11 @@ void Tween::advance(float dt) {
     return;
   }
   if (!playing_) return;
+  double step = dt;
   if (delayElapsed_ < delay_) {
     delayElapsed_ += dt;
-    if (delayElapsed_ < delay_) return;
-    dt = delayElapsed_ - delay_;
+    if (delayElapsed_ < delay_ - kLoopSlack) return;
+    step = std::max(0.0, delayElapsed_ - delay_);
     delayElapsed_ = delay_;
   }
   if (!ensureStarted()) return;
@@ -117,15 +125,15 @@ void Tween::advance(float dt) {
     fireStart();
     if (!reaching(gen)) return;
   }
-  seek(fullPosition_ + dt, SeekMode::Update);
+  seek(fullPosition_ + step, SeekMode::Update);
 }
 
-void Tween::seek(float full, SeekMode mode) {
+void Tween::seek(double full, SeekMode mode) {
   if (killed_ || !ensureStarted()) return;
   const bool endless = loops_ < 0;
-  const float total = duration(true);
+  const double total = static_cast<double>(duration_) * loops_;
   if (!(full > 0)) full = 0;
-  const bool reachEnd = !endless && full >= total;
+  const bool reachEnd = !endless && full >= total - kLoopSlack;
   int loop = 0;
   float pos = 0;
   if (reachEnd) {
@@ -133,8 +141,8 @@ void Tween::seek(float full, SeekMode mode) {
     loop = loops_ - 1;
     pos = duration_;
   } else if (duration_ > 0) {
-    loop = static_cast<int>(std::floor(full / duration_));
-    pos = full - static_cast<float>(loop) * duration_;
+    loop = static_cast<int>(std::floor(full / duration_ + kLoopSlack));
+    pos = std::max(0.0f, static_cast<float>(full - static_cast<double>(loop) * duration_));
   }
   const int stepsBefore = completedLoops();
   const bool wasComplete = complete_;
@@ -181,7 +189,7 @@ void Tween::kill(bool complete) {
       }
     } else {
       delayElapsed_ = delay_;
-      seek(duration(true), SeekMode::Jump);
+      seek(static_cast<double>(duration_) * loops_, SeekMode::Jump);
     }
     if (killed_) return;
   }

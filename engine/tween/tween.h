@@ -60,7 +60,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // One pass, or with includeLoops all of them (infinity for endless loops).
   float duration(bool includeLoops = false) const;
   // Seconds played, delay excluded.
-  float elapsed() const { return fullPosition_; }
+  float elapsed() const { return static_cast<float>(fullPosition_); }
   int completedLoops() const;
   float delay() const { return delay_; }
   int loops() const { return loops_; }
@@ -101,7 +101,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   float easeAt(float fraction) const;
   void advance(float dt);
-  void seek(float fullPosition, SeekMode mode);
+  void seek(double fullPosition, SeekMode mode);
   bool ensureStarted();
   void fireStart();
   bool reaching(int generation) const { return !killed_ && generation == generation_; }
@@ -125,8 +125,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   std::function<void()> onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
 
-  float delayElapsed_ = 0;
-  float fullPosition_ = 0;
+  // Sums of frame times, kept in double so that 60 frames of 1/60 s make 1 s.
+  double delayElapsed_ = 0;
+  double fullPosition_ = 0;
   int generation_ = 0;  // bumped by restarts and retargets inside callbacks
   bool playing_ = true;
   bool started_ = false;

@@ -107,6 +107,24 @@ TEST_F(SequenceTest, YoyoPlaysTheTimelineBack) {
   EXPECT_FLOAT_EQ(x(), 0);
 }
 
+TEST_F(SequenceTest, ASequenceNestsInASequence) {
+  Sequence& inner = sequence().setEase(Ease::Linear);
+  inner.append(localMoveX(t, 10, 0.5f)).append(localMoveX(t, 0, 0.5f));
+  Sequence& outer = sequence().setEase(Ease::Linear);
+  outer.append(localMoveY(t, 4, 1)).append(inner).setLoops(2);
+  play(1.25f);
+  EXPECT_FLOAT_EQ(y(), 4);
+  EXPECT_FLOAT_EQ(x(), 5);
+  play(1);  // second pass: rewound, a quarter in
+  EXPECT_FLOAT_EQ(y(), 1);
+  EXPECT_FLOAT_EQ(x(), 0);
+  play(1.25f);  // 3.5: the inner sequence's turning point
+  EXPECT_FLOAT_EQ(x(), 10);
+  play(0.5f);
+  EXPECT_FLOAT_EQ(x(), 0);
+  EXPECT_EQ(sys.activeCount(), 0u);
+}
+
 TEST_F(SequenceTest, NestedCallbacksFire) {
   std::vector<std::string> log;
   Sequence& s = sequence().setEase(Ease::Linear);

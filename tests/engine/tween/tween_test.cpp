@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,68 @@ TEST_F(TweenTest, RunsOverItsDurationAndNeverCompletesInTheCreatingCall) {
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(sys.activeCount(), 0u);
 }
+
+TEST_F(TweenTest, SixtyFramesOfASixtiethMakeOneSecond) {
+  int frame = 0, completedAt = 0;
+  localMoveX(t, 10, 1).setDelay(0.5f).onComplete([&] { completedAt = frame; });
+  for (frame = 1; frame <= 95 && !completedAt; ++frame) ctx.step(1.0f / 60.0f);
+  EXPECT_EQ(completedAt, 90);
+}
+
+struct PropertyCase {
+  const char* name;
+  std::function<Tween&(Transform&)> make;  // each ends at 7 on what it drives
+  std::function<float(const Transform&)> read;
+  friend void PrintTo(const PropertyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Properties : public TweenTest, public ::testing::WithParamInterface<PropertyCase> {};
+
+TEST_P(Properties, EachShortcutDrivesItsOwnProperty) {
+  // A moved and scaled parent tells world values from local ones.
+  GameObject& parent = ctx.createObject("Parent");
+  parent.transform().setLocalPosition({100, 200, 0});
+  parent.transform().setLocalScale({2, 2, 2});
+  GameObject& child = ctx.createObject("Child", &parent);
+  Transform& c = child.transform();
+  c.setIsRect(GetParam().name[0] == 'R');
+  GetParam().make(c);
+  play(1);
+  EXPECT_NEAR(GetParam().read(c), 7, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shortcuts, Properties,
+    ::testing::Values(
+        PropertyCase{"Move", [](Transform& c) -> Tween& { return move(c, {7, 0, 0}, 1); },
+                     [](const Transform& c) { return c.position().x; }},
+        PropertyCase{"MoveX", [](Transform& c) -> Tween& { return moveX(c, 7, 1); },
+                     [](const Transform& c) { return c.position().x; }},
+        PropertyCase{"MoveY", [](Transform& c) -> Tween& { return moveY(c, 7, 1); },
+                     [](const Transform& c) { return c.position().y; }},
+        PropertyCase{"LocalMove", [](Transform& c) -> Tween& { return localMove(c, {0, 7, 0}, 1); },
+                     [](const Transform& c) { return c.localPosition().y; }},
+        PropertyCase{"LocalMoveX", [](Transform& c) -> Tween& { return localMoveX(c, 7, 1); },
+                     [](const Transform& c) { return c.localPosition().x; }},
+        PropertyCase{"LocalMoveY", [](Transform& c) -> Tween& { return localMoveY(c, 7, 1); },
+                     [](const Transform& c) { return c.localPosition().y; }},
+        PropertyCase{"RectAnchorPos", [](Transform& c) -> Tween& { return anchorPos(c, {1, 7}, 1); },
+                     [](const Transform& c) { return c.anchoredPosition().y; }},
+        PropertyCase{"RectAnchorPosX", [](Transform& c) -> Tween& { return anchorPosX(c, 7, 1); },
+                     [](const Transform& c) { return c.anchoredPosition().x; }},
+        PropertyCase{"RectAnchorPosY", [](Transform& c) -> Tween& { return anchorPosY(c, 7, 1); },
+                     [](const Transform& c) { return c.anchoredPosition().y; }},
+        PropertyCase{"Scale", [](Transform& c) -> Tween& { return scale(c, 7.0f, 1); },
+                     [](const Transform& c) { return c.localScale().z; }},
+        PropertyCase{"ScaleRelative", [](Transform& c) -> Tween& { return scale(c, 6.0f, 1).setRelative(); },
+                     [](const Transform& c) { return c.localScale().x; }},
+        PropertyCase{"ScaleX", [](Transform& c) -> Tween& { return scaleX(c, 7, 1); },
+                     [](const Transform& c) { return c.localScale().x; }},
+        PropertyCase{"ScaleY", [](Transform& c) -> Tween& { return scaleY(c, 7, 1); },
+                     [](const Transform& c) { return c.localScale().y; }},
+        PropertyCase{"RectSizeDelta", [](Transform& c) -> Tween& { return sizeDelta(c, {7, 3}, 1); },
+                     [](const Transform& c) { return c.sizeDelta().x; }}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TweenTest, ZeroDurationCompletesOnTheNextFrameNotBefore) {
   bool done = false;
