@@ -89,7 +89,7 @@ float Tween::easeAt(float f) const {
 bool Tween::ensureStarted() {
   if (started_) return true;
   started_ = true;
-  if (!startup()) {
+  if (!targetsAlive() || !startup()) {
     if (parent_)
       killed_ = true;  // the sequence skips it
     else
@@ -129,7 +129,12 @@ void Tween::advance(float dt) {
 }
 
 void Tween::seek(double full, SeekMode mode) {
-  if (killed_ || !ensureStarted()) return;
+  if (killed_) return;
+  if (!targetsAlive()) {
+    if (!parent_) kill();
+    return;
+  }
+  if (!ensureStarted()) return;
   const bool endless = loops_ < 0;
   const double total = static_cast<double>(duration_) * loops_;
   if (!(full > 0)) full = 0;
@@ -178,7 +183,8 @@ void Tween::kill(bool complete) {
     logWarning("tween: a tween inside a sequence is killed with its sequence only");
     return;
   }
-  if (complete && !complete_) {
+  // A tween whose target is gone has nothing left to complete.
+  if (complete && !complete_ && targetsAlive()) {
     if (loops_ < 0) {
       // An endless tween has no last pass: take the end of a forward one.
       if (ensureStarted() && !killed_) {

@@ -98,7 +98,7 @@ class Tweener final : public TweenChain<Tweener<T>> {
     rewindRetargeted();
   }
   void changeEndValue(T end, float newDuration = -1, bool snapStartValue = false) {
-    if (this->killed_) return;
+    if (this->killed_ || !this->targetsAlive()) return;
     if (!this->started_ || snapStartValue) start_ = get_();
     changeValues(start_, end, newDuration);
   }
@@ -139,6 +139,9 @@ class Tweener final : public TweenChain<Tweener<T>> {
   }
 
   void render(int loop, float position, SeekMode) override {
+    // A jump, a retarget or a callback earlier in this frame may come after
+    // the target went away: never write through a dead one.
+    if (!this->targetsAlive()) return;
     const float d = this->duration_;
     float f = d > 0 ? position / d : 1.0f;
     if (this->loopType_ == LoopType::Yoyo && (loop & 1)) f = 1 - f;

@@ -467,6 +467,25 @@ TEST_F(TweenTest, DiesWithItsTarget) {
   EXPECT_EQ(sys.activeCount(), 0u);
 }
 
+TEST_F(TweenTest, NothingIsWrittenThroughATargetThatIsGone) {
+  // Unloading destroys at once: later jumps and kills must not touch it.
+  Scene& level = ctx.createScene("Level");
+  GameObject& item = ctx.createObject("Item", nullptr, &level);
+  int completions = 0;
+  auto& waiting = localMoveX(item.transform(), 10, 1).setId("a").setDelay(1).onComplete([&] { ++completions; });
+  auto& running = localMoveY(item.transform(), 10, 1).setId("b").onComplete([&] { ++completions; });
+  play(0.25f);
+  TweenRef w = waiting, r = running;
+  ctx.unloadScene(level);
+  EXPECT_EQ(sys.kill("a", true), 1);
+  running.goTo(1);
+  EXPECT_EQ(completions, 0);
+  play(0.25f);
+  EXPECT_FALSE(w);
+  EXPECT_FALSE(r);
+  EXPECT_EQ(completions, 0);
+}
+
 TEST_F(TweenTest, DiesWithTheObjectOfItsId) {
   // A sequence of callbacks on the level script's id must not outlive it.
   GameObject& levelObject = ctx.createObject("Level");
