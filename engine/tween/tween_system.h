@@ -21,7 +21,9 @@ class TweenSystem final : public System {
   explicit TweenSystem(Context& ctx);
   ~TweenSystem() override;
 
-  // The context's tween system, added to it on first use.
+  // The context's tween system, added to it on first use. The app adds it
+  // at start-up: a system added from inside another system's frame hook
+  // would change the context's list of systems while it is being walked.
   static TweenSystem& of(Context& ctx);
   static TweenSystem& current();
 
