@@ -7,6 +7,7 @@
 
 #include "engine/math/math.h"
 #include "engine/object/component.h"
+#include "engine/object/transform.h"
 #include "engine/physics/physics_types.h"
 
 class b2Body;
@@ -97,6 +98,12 @@ class Collider2D : public Component {
   GameObject* cachedParent_ = nullptr;
   std::vector<b2Fixture*> fixtures_;
   std::vector<ShapePiece> built_;  // body-frame pieces the fixtures were made from, metres
+  // What the outline and the pose of its own body were made from.
+  Vec3 seenPosition_{};
+  Quat seenRotation_{};
+  Vec3 seenScale_{};
+  Rect seenRect_{};
+  std::uint32_t seenOutline_ = 0;
   bool attachDirty_ = true;
   bool fixturesDirty_ = true;
 };

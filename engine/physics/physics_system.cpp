@@ -46,6 +46,26 @@ float signedAngleStep(float from, float to) {
   return d;
 }
 
+// The z angle (degrees) of a rotation; the quick way for the usual flat one.
+float zDegrees(Quat q) {
+  if (q.x == 0 && q.y == 0) return 2.0f * std::atan2(q.z, q.w) * kRad2Deg;
+  return q.eulerAngles().z;
+}
+
+// A flat rotation from Box2D's cosine and sine of the angle, without trig.
+Quat flatRotation(b2Rot r) {
+  float w = std::sqrt(std::max(0.0f, (1.0f + r.c) * 0.5f));
+  if (w > 1e-4f) return {0, 0, r.s / (2.0f * w), w};
+  return {0, 0, 1, 0};  // half a turn
+}
+
+bool sameRotation(Quat a, Quat b) {
+  constexpr float e = 1e-7f;
+  auto close = [&](float u, float v) { return std::fabs(u - v) <= e; };
+  return (close(a.x, b.x) && close(a.y, b.y) && close(a.z, b.z) && close(a.w, b.w)) ||
+         (close(a.x, -b.x) && close(a.y, -b.y) && close(a.z, -b.z) && close(a.w, -b.w));
+}
+
 Vec2 rotate(Vec2 v, float radians) {
   float c = std::cos(radians), s = std::sin(radians);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
@@ -253,7 +273,7 @@ void PhysicsSystem::createBody(Rigidbody2D& rb) {
              : rb.type_ == BodyType2D::Kinematic ? b2_kinematicBody
                                                  : b2_staticBody;
   def.position = toB2(t.position().xy());
-  def.angle = t.eulerAngles().z * kDeg2Rad;
+  def.angle = zDegrees(t.rotation()) * kDeg2Rad;
   def.linearVelocity = toB2(rb.velocity_);
   def.angularVelocity = rb.angularVelocity_ * kDeg2Rad;
   def.gravityScale = rb.gravityScale_;
@@ -318,23 +338,27 @@ void PhysicsSystem::attach(Collider2D& c) {
 }
 
 void PhysicsSystem::syncBody(Rigidbody2D& rb) {
+  Transform& t = rb.transform();
+  Vec3 p3 = t.position();
+  Quat q = t.rotation();
   if (!rb.body_) {
     createBody(rb);
-    return;
+  } else if (!(p3 == rb.seenPosition_ && q == rb.seenRotation_)) {
+    // Someone moved the transform: the body jumps there.
+    b2Body* body = rb.body_;
+    Vec2 p = p3.xy();
+    float a = zDegrees(q);
+    Vec2 bp = fromB2(body->GetPosition());
+    if (std::fabs(p.x - bp.x) > kPoseTolerance || std::fabs(p.y - bp.y) > kPoseTolerance ||
+        angleGap(a, body->GetAngle() * kRad2Deg) > kAngleTolerance) {
+      body->SetTransform(toB2(p), a * kDeg2Rad);
+      if (body->GetType() != b2_staticBody) body->SetAwake(true);
+      // What it jumped away from or onto has to look again.
+      for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    }
   }
-  Transform& t = rb.transform();
-  Vec2 p = t.position().xy();
-  float a = t.eulerAngles().z;
-  b2Body* body = rb.body_;
-  Vec2 bp = fromB2(body->GetPosition());
-  float ba = body->GetAngle() * kRad2Deg;
-  if (std::fabs(p.x - bp.x) <= kPoseTolerance && std::fabs(p.y - bp.y) <= kPoseTolerance &&
-      angleGap(a, ba) <= kAngleTolerance)
-    return;
-  body->SetTransform(toB2(p), a * kDeg2Rad);
-  if (body->GetType() != b2_staticBody) body->SetAwake(true);
-  // What it jumped away from or onto has to look again.
-  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+  rb.seenPosition_ = p3;
+  rb.seenRotation_ = q;
 }
 
 void PhysicsSystem::syncCollider(Collider2D& c) {
@@ -345,37 +369,51 @@ void PhysicsSystem::syncCollider(Collider2D& c) {
   if (c.rider_) {
     body = c.rider_->body_;
     if (!body) return;
-  } else if (!c.ownBody_) {
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    def.position = toB2(t.position().xy());
-    def.angle = t.eulerAngles().z * kDeg2Rad;
-    c.ownBody_ = world_->CreateBody(&def);
-    body = c.ownBody_;
   } else {
-    body = c.ownBody_;
-    Vec2 p = t.position().xy();
-    float a = t.eulerAngles().z;
-    Vec2 bp = fromB2(body->GetPosition());
-    if (std::fabs(p.x - bp.x) > kPoseTolerance || std::fabs(p.y - bp.y) > kPoseTolerance ||
-        angleGap(a, body->GetAngle() * kRad2Deg) > kAngleTolerance) {
-      body->SetTransform(toB2(p), a * kDeg2Rad);
-      for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    Vec3 p3 = t.position();
+    Quat q = t.rotation();
+    if (!c.ownBody_) {
+      b2BodyDef def;
+      def.type = b2_staticBody;
+      def.position = toB2(p3.xy());
+      def.angle = zDegrees(q) * kDeg2Rad;
+      c.ownBody_ = world_->CreateBody(&def);
+    } else if (!(p3 == c.seenPosition_ && q == c.seenRotation_)) {
+      b2Body* own = c.ownBody_;
+      Vec2 p = p3.xy();
+      float a = zDegrees(q);
+      Vec2 bp = fromB2(own->GetPosition());
+      if (std::fabs(p.x - bp.x) > kPoseTolerance || std::fabs(p.y - bp.y) > kPoseTolerance ||
+          angleGap(a, own->GetAngle() * kRad2Deg) > kAngleTolerance) {
+        own->SetTransform(toB2(p), a * kDeg2Rad);
+        for (b2ContactEdge* e = own->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+      }
     }
+    c.seenPosition_ = p3;
+    c.seenRotation_ = q;
+    body = c.ownBody_;
   }
 
-  // The outline in the body's frame, metres.
+  // The outline in the body's frame, metres. In its own frame it changes
+  // only with the scale, the collider's settings or the UI rectangle.
+  Vec3 s3 = t.lossyScale();
+  bool ownFrame = !c.rider_ || &c.rider_->gameObject() == &c.gameObject();
+  Rect rect = t.isRect() ? t.rect() : Rect{};
+  if (ownFrame && !c.fixturesDirty_ && s3 == c.seenScale_ && rect == c.seenRect_ &&
+      c.outlineVersion_ == c.seenOutline_)
+    return;
+  c.seenScale_ = s3;
+  c.seenRect_ = rect;
+  c.seenOutline_ = c.outlineVersion_;
   c.localPieces(scratchPieces_);
   scratchBody_.clear();
-  Vec3 s3 = t.lossyScale();
   float radiusScale = std::max(std::fabs(s3.x), std::fabs(s3.y));
-  bool ownFrame = !c.rider_ || &c.rider_->gameObject() == &c.gameObject();
   Vec2 bodyPos;
   float bodyAngle = 0;
   if (!ownFrame) {
     Transform& bt = c.rider_->transform();
     bodyPos = bt.position().xy();
-    bodyAngle = bt.eulerAngles().z * kDeg2Rad;
+    bodyAngle = zDegrees(bt.rotation()) * kDeg2Rad;
   }
   auto map = [&](Vec2 local) -> Vec2 {
     if (ownFrame) return Vec2{local.x * s3.x, local.y * s3.y} * kToM;
@@ -437,12 +475,33 @@ void PhysicsSystem::writeBack() {
     b2Body* body = rb->body_;
     if (!body || body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
     Transform& t = rb->transform();
+    // The transform is as syncBody saw it at the start of this step.
+    Vec3 cur = rb->seenPosition_;
+    Quat q = rb->seenRotation_;
     Vec2 p = fromB2(body->GetPosition());
-    float a = body->GetAngle() * kRad2Deg;
-    Vec3 cur = t.position();
-    if (cur.x != p.x || cur.y != p.y) t.setPosition({p.x, p.y, cur.z});
-    Vec3 e = t.eulerAngles();
-    if (angleGap(e.z, a) > 1e-4f) t.setEulerAngles({e.x, e.y, a});
+    bool changed = false;
+    if (cur.x != p.x || cur.y != p.y) {
+      t.setPosition({p.x, p.y, cur.z});
+      changed = true;
+    }
+    if (q.x == 0 && q.y == 0) {
+      Quat target = flatRotation(body->GetTransform().q);
+      if (!sameRotation(q, target)) {
+        t.setRotation(target);
+        changed = true;
+      }
+    } else {
+      Vec3 e = q.eulerAngles();
+      float a = body->GetAngle() * kRad2Deg;
+      if (angleGap(e.z, a) > 1e-4f) {
+        t.setEulerAngles({e.x, e.y, a});
+        changed = true;
+      }
+    }
+    if (changed) {
+      rb->seenPosition_ = t.position();
+      rb->seenRotation_ = t.rotation();
+    }
   }
 }
 
@@ -507,6 +566,7 @@ void PhysicsSystem::fixedStep(float dt) {
   pairs_.swap(scratchPairs_);
   points_.swap(scratchPoints_);
 
+  pairsEnded_ = 0;
   ++dispatchDepth_;
   for (size_t k = 0; k < events_.size(); ++k) {
     // A handler may have switched colliders off (their pairs have ended) or
@@ -622,6 +682,7 @@ void PhysicsSystem::dropPairsOf(Collider2D& c, bool tell) {
     return true;
   });
   pairs_.erase(keep, pairs_.end());
+  pairsEnded_ += ended.size();
   if (!tell || ended.empty()) return;
   ++dispatchDepth_;
   for (const Pair& p : ended) notify(p, Phase::Exit);
@@ -630,7 +691,8 @@ void PhysicsSystem::dropPairsOf(Collider2D& c, bool tell) {
 
 void PhysicsSystem::notify(const Pair& p, Phase phase) {
   auto current = [&] {
-    if (phase == Phase::Exit) return true;
+    // Only a handler that ended pairs can have ended this one.
+    if (phase == Phase::Exit || pairsEnded_ == 0) return true;
     auto it = std::lower_bound(pairs_.begin(), pairs_.end(), p);
     return it != pairs_.end() && it->sameAs(p);
   };
@@ -641,8 +703,10 @@ void PhysicsSystem::notify(const Pair& p, Phase phase) {
 }
 
 void PhysicsSystem::deliver(Collider2D& self, Collider2D& other, const Pair& p, Phase phase, bool selfIsA) {
-  if (static_cast<size_t>(dispatchDepth_) > receiverStack_.size()) receiverStack_.resize(static_cast<size_t>(dispatchDepth_));
-  std::vector<Component*>& receivers = receiverStack_[static_cast<size_t>(dispatchDepth_ - 1)];
+  if (static_cast<size_t>(dispatchDepth_) > dispatchFrames_.size())
+    dispatchFrames_.resize(static_cast<size_t>(dispatchDepth_));
+  DispatchFrame& frame = dispatchFrames_[static_cast<size_t>(dispatchDepth_ - 1)];
+  std::vector<Component*>& receivers = frame.receivers;
   receivers.clear();
   GameObject& own = self.gameObject();
   if (own.scene() && own.scene()->isUnloading()) return;
@@ -651,13 +715,15 @@ void PhysicsSystem::deliver(Collider2D& self, Collider2D& other, const Pair& p, 
   if (self.rider_ && &self.rider_->gameObject() != &own)
     for (auto& comp : self.rider_->gameObject().components()) receivers.push_back(comp.get());
 
-  Collision2D record;
+  // Reused: clearing a fresh record for every side costs more than the rest.
+  Collision2D& record = frame.record;
   if (!p.trigger) {
     record.collider = &other;
     record.otherCollider = &self;
     record.rigidbody = other.rider_;
     record.otherRigidbody = self.rider_;
     record.relativeVelocity = selfIsA ? p.relativeVelocity : -p.relativeVelocity;
+    record.contactCount = 0;
     if (phase != Phase::Exit) {
       record.contactCount = p.pointCount;
       for (int k = 0; k < p.pointCount; ++k) {
@@ -678,11 +744,11 @@ void PhysicsSystem::deliver(Collider2D& self, Collider2D& other, const Pair& p, 
         case Phase::Exit: guardedCall(*r, "OnTriggerExit2D", [&] { r->OnTriggerExit2D(other); }); break;
       }
     } else {
-      Collision2D copy = record;  // a handler may scribble on its own
+      // One record for the side, as the receivers of one object share it.
       switch (phase) {
-        case Phase::Enter: guardedCall(*r, "OnCollisionEnter2D", [&] { r->OnCollisionEnter2D(copy); }); break;
-        case Phase::Stay: guardedCall(*r, "OnCollisionStay2D", [&] { r->OnCollisionStay2D(copy); }); break;
-        case Phase::Exit: guardedCall(*r, "OnCollisionExit2D", [&] { r->OnCollisionExit2D(copy); }); break;
+        case Phase::Enter: guardedCall(*r, "OnCollisionEnter2D", [&] { r->OnCollisionEnter2D(record); }); break;
+        case Phase::Stay: guardedCall(*r, "OnCollisionStay2D", [&] { r->OnCollisionStay2D(record); }); break;
+        case Phase::Exit: guardedCall(*r, "OnCollisionExit2D", [&] { r->OnCollisionExit2D(record); }); break;
       }
     }
   }

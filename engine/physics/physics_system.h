@@ -146,7 +146,12 @@ class PhysicsSystem : public System {
   };
   std::vector<Event> events_;
   int dispatchDepth_ = 0;
-  std::deque<std::vector<Component*>> receiverStack_;  // one per nested dispatch; grows without moving
+  size_t pairsEnded_ = 0;  // pairs ended early since this step's notifications began
+  struct DispatchFrame {
+    std::vector<Component*> receivers;
+    Collision2D record;
+  };
+  std::deque<DispatchFrame> dispatchFrames_;  // one per nested dispatch; grows without moving
   std::vector<const void*> destroyedDuringDispatch_;
 };
 

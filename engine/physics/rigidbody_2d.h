@@ -102,6 +102,10 @@ class Rigidbody2D : public Component {
   // velocity (metres, radians) to restore afterwards.
   bool moving_ = false;
   Vec2 preStepVelocity_{};  // metres per second, for the collision records
+  // The transform's pose as last exchanged with the body: a different one
+  // means a script or tween moved it.
+  Vec3 seenPosition_{};
+  Quat seenRotation_{};
   Vec2 savedVelocity_{};
   float savedAngularVelocity_ = 0;
 };
