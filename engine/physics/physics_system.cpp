@@ -168,6 +168,11 @@ PhysicsSystem::~PhysicsSystem() {
 
 PhysicsSystem* PhysicsSystem::of(Context& ctx) { return ctx.system<PhysicsSystem>(); }
 
+PhysicsSystem* PhysicsSystem::current() {
+  Context* ctx = Context::currentOrNull();
+  return ctx ? ctx->system<PhysicsSystem>() : nullptr;
+}
+
 void PhysicsSystem::setGravity(Vec2 g) {
   if (!isFinite(g)) {
     logWarning("refused a non-finite gravity");
@@ -189,11 +194,6 @@ void PhysicsSystem::setSceneGravity(Scene& s, Vec2 g) {
 }
 
 void PhysicsSystem::sceneLoaded(Scene& s) { setGravity(s.data<PhysicsSceneData>().gravity); }
-
-void PhysicsSystem::sceneUnloading(Scene& /*s*/) {
-  // Nothing to do: the scene's colliders leave through OnDisable, and their
-  // exits are not told to objects of the unloading scene (see deliver).
-}
 
 // --- Registration ---------------------------------------------------------------
 
@@ -709,6 +709,7 @@ void PhysicsSystem::deliver(Collider2D& self, Collider2D& other, const Pair& p, 
   std::vector<Component*>& receivers = frame.receivers;
   receivers.clear();
   GameObject& own = self.gameObject();
+  // A scene on its way out hears nothing more; what stays learns of the exit.
   if (own.scene() && own.scene()->isUnloading()) return;
   for (auto& comp : own.components()) receivers.push_back(comp.get());
   // A collider on a child of its body also tells the body's object.

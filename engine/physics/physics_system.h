@@ -42,6 +42,8 @@ class PhysicsSystem : public System {
   ~PhysicsSystem() override;
 
   static PhysicsSystem* of(Context& ctx);
+  // The current context's, for the game's static calls; none without one.
+  static PhysicsSystem* current();
 
   // The current gravity, m/s^2. A scene load resets it to that scene's own
   // (PhysicsSceneData), so a level that tilts it leaves the next scenes alone.
@@ -80,7 +82,6 @@ class PhysicsSystem : public System {
   // System hooks
   void fixedStep(float dt) override;
   void componentDestroyed(Component& c) override;
-  void sceneUnloading(Scene& s) override;
   void sceneLoaded(Scene& s) override;
 
   // Called by the components.

@@ -28,6 +28,8 @@ class Rigidbody2D : public Component {
   BodyType2D bodyType() const { return type_; }
   void setBodyType(BodyType2D t);
   bool isKinematic() const { return type_ == BodyType2D::Kinematic; }
+  // Kinematic, or back to dynamic.
+  void setKinematic(bool on) { setBodyType(on ? BodyType2D::Kinematic : BodyType2D::Dynamic); }
 
   // A body that is not simulated takes no part in anything, its colliders
   // neither (their contacts end at once).

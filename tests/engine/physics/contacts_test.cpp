@@ -246,6 +246,27 @@ TEST_F(Contacts, AHandlerSwitchingItsColliderOffEndsThePairAtOnce) {
   EXPECT_EQ(count("TriggerEnter Item Target"), 0);
 }
 
+TEST_F(Contacts, UnloadingASceneTellsOnlyWhatStays) {
+  Scene& level = ctx.createScene("Level");
+  GameObject& keeper = object("Keeper", {0, 0});
+  ctx.dontDestroyOnLoad(keeper);
+  box(keeper, {100, 100}, true);
+  body(keeper, BodyType2D::Kinematic);
+  record(keeper);
+  GameObject& piece = ctx.createObject("Piece", nullptr, &level);
+  box(piece, {50, 50});
+  record(piece);
+  frame();
+  ASSERT_EQ(count("TriggerEnter Piece Keeper"), 1);
+  journal.clear();
+
+  ctx.unloadScene(level);
+  EXPECT_EQ(journal, std::vector<std::string>{"TriggerExit Keeper Piece"});
+  frames(2);
+  EXPECT_EQ(physics.contactCount(), 0);
+  EXPECT_EQ(journal.size(), 1u);
+}
+
 TEST_F(Contacts, CollisionRecordSeenFromEachSide) {
   GameObject& ground = object("Ground", {0, 0});
   box(ground, {1000, 100});
