@@ -1,7 +1,9 @@
 // One physics step with 200 boxes piled in a bin: our layer (transform sync,
 // write-back, contact bookkeeping and the stay notifications) against the
-// same scene built directly on Box2D. Sleeping is off in both worlds so that
-// every measured step solves the whole pile rather than skipping it.
+// same scene built directly on Box2D. Argument 0: sleeping off in both
+// worlds, so that every measured step solves the whole pile; argument 1:
+// sleeping on, the pile asleep, where the layer's per-body work is all that
+// is left to compare.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -22,7 +24,7 @@ using namespace engine;
 constexpr float kDt = 0.02f;
 constexpr int kBodies = 200;
 constexpr int kColumns = 20;
-constexpr int kSettleSteps = 150;
+constexpr int kSettleSteps = 400;  // long enough for the pile to fall asleep
 
 struct Block {
   Vec2 centre;  // canvas units
@@ -48,8 +50,8 @@ b2Vec2 m(Vec2 u) { return {u.x / kUnitsPerMetre, u.y / kUnitsPerMetre}; }
 
 struct RawScene {
   b2World world{b2Vec2(kDefaultGravity.x, kDefaultGravity.y)};
-  RawScene() {
-    world.SetAllowSleeping(false);
+  explicit RawScene(bool sleep) {
+    world.SetAllowSleeping(sleep);
     auto add = [&](const Block& b, b2BodyType type) {
       b2BodyDef def;
       def.type = type;
@@ -73,7 +75,7 @@ struct RawScene {
 struct LayerScene {
   Context ctx;
   PhysicsSystem& physics = ctx.addSystem<PhysicsSystem>();
-  LayerScene() {
+  explicit LayerScene(bool sleep) {
     auto add = [&](const Block& b, bool dynamic) {
       GameObject& g = ctx.createObject(dynamic ? "Box" : "Wall");
       g.transform().setPosition({b.centre.x, b.centre.y, 0});
@@ -83,7 +85,7 @@ struct LayerScene {
     for (const Block& b : walls()) add(b, false);
     for (const Block& b : boxes()) add(b, true);
     physics.syncTransforms();  // the bodies exist before sleeping is switched off
-    physics.world().SetAllowSleeping(false);
+    physics.world().SetAllowSleeping(sleep);
   }
   void step() { physics.fixedStep(kDt); }
 };
@@ -94,27 +96,30 @@ void settle(Scene& s) {
 }
 
 void BM_PhysicsStepBox2D(benchmark::State& state) {
-  RawScene s;
+  RawScene s(state.range(0) != 0);
   settle(s);
   for (auto _ : state) s.step();
+  int awake = 0;
+  for (b2Body* b = s.world.GetBodyList(); b; b = b->GetNext()) awake += b->IsAwake() && b->GetType() == b2_dynamicBody;
   state.counters["contacts"] = s.world.GetContactCount();
+  state.counters["awake"] = awake;
 }
-BENCHMARK(BM_PhysicsStepBox2D)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepBox2D)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsStepLayer(benchmark::State& state) {
-  LayerScene s;
+  LayerScene s(state.range(0) != 0);
   settle(s);
   for (auto _ : state) s.step();
   state.counters["pairs"] = s.physics.contactCount();
 }
-BENCHMARK(BM_PhysicsStepLayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepLayer)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Both scenes stepped by turns, so that the ratio is taken under the same
 // machine load; reports layer time / Box2D time (one iteration is 25 steps
 // of each).
 void BM_PhysicsStepRatio(benchmark::State& state) {
-  RawScene raw;
-  LayerScene layer;
+  RawScene raw(state.range(0) != 0);
+  LayerScene layer(state.range(0) != 0);
   settle(raw);
   settle(layer);
   using Clock = std::chrono::steady_clock;
@@ -133,6 +138,6 @@ void BM_PhysicsStepRatio(benchmark::State& state) {
   }
   state.counters["ratio"] = static_cast<double>(layerTime.count()) / static_cast<double>(rawTime.count());
 }
-BENCHMARK(BM_PhysicsStepRatio)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

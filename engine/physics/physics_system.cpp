@@ -557,8 +557,10 @@ void PhysicsSystem::fixedStep(float dt) {
     if (j == scratchPairs_.size() || (i < pairs_.size() && pairs_[i] < scratchPairs_[j])) {
       events_.push_back({pairs_[i++], Phase::Exit});
     } else if (i == pairs_.size() || scratchPairs_[j] < pairs_[i]) {
+      fillContacts(scratchPairs_[j], nullptr, scratchPoints_);
       events_.push_back({scratchPairs_[j++], Phase::Enter});
     } else {
+      fillContacts(scratchPairs_[j], &pairs_[i], scratchPoints_);
       events_.push_back({scratchPairs_[j++], Phase::Stay});
       ++i;
     }
@@ -626,44 +628,60 @@ void PhysicsSystem::collectPairs(std::vector<Pair>& out, std::vector<ContactPoin
     }
   }
 
-  // Stable: the pieces of one pair keep Box2D's own (deterministic) order.
-  std::stable_sort(raws.begin(), raws.end(), [](const RawContact& x, const RawContact& y) { return x.pair < y.pair; });
+  // The pieces of one pair keep Box2D's own (deterministic) order.
+  for (size_t k = 0; k < raws.size(); ++k) raws[k].order = static_cast<std::uint32_t>(k);
+  std::sort(raws.begin(), raws.end(), [](const RawContact& x, const RawContact& y) {
+    if (!x.pair.sameAs(y.pair)) return x.pair < y.pair;
+    return x.order < y.order;
+  });
 
+  out.clear();
+  points.clear();
+  for (size_t i = 0; i < raws.size();) {
+    Pair p = raws[i].pair;
+    p.rawBegin = static_cast<int>(i);
+    size_t j = i;
+    while (j < raws.size() && raws[j].pair.sameAs(p)) ++j;
+    p.rawEnd = static_cast<int>(j);
+    out.push_back(p);
+    i = j;
+  }
+}
+
+void PhysicsSystem::fillContacts(Pair& p, const Pair* before, std::vector<ContactPoint2D>& points) {
+  p.pointBegin = static_cast<int>(points.size());
+  p.pointCount = 0;
+  if (p.trigger || p.rawBegin == p.rawEnd) return;
+  const RawContact& first = raws_[static_cast<size_t>(p.rawBegin)];
+  if (!first.contact) return;
+  b2Body* bodyA = first.contact->GetFixtureA()->GetBody();
+  b2Body* bodyB = first.contact->GetFixtureB()->GetBody();
+  if (first.swapped) std::swap(bodyA, bodyB);
+  // Two sleeping bodies have not moved: the last step's record still holds.
+  if (before && !bodyA->IsAwake() && !bodyB->IsAwake()) {
+    p.relativeVelocity = before->relativeVelocity;
+    for (int k = 0; k < before->pointCount; ++k) points.push_back(points_[static_cast<size_t>(before->pointBegin + k)]);
+    p.pointCount = before->pointCount;
+    return;
+  }
   // The velocity a body had when the step began: what a collision met.
   auto velocityBefore = [](b2Body* b) {
     auto* rb = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
     return rb ? rb->preStepVelocity_ : Vec2{};
   };
-  out.clear();
-  points.clear();
-  for (size_t i = 0; i < raws.size();) {
-    Pair p = raws[i].pair;
-    p.pointBegin = static_cast<int>(points.size());
-    p.pointCount = 0;
-    bool velocityTaken = false;
-    size_t j = i;
-    for (; j < raws.size() && raws[j].pair.sameAs(p); ++j) {
-      const RawContact& r = raws[j];
-      if (!r.contact || p.trigger) continue;
-      b2Body* bodyA = r.contact->GetFixtureA()->GetBody();
-      b2Body* bodyB = r.contact->GetFixtureB()->GetBody();
-      if (r.swapped) std::swap(bodyA, bodyB);
-      if (!velocityTaken) {
-        velocityTaken = true;
-        p.relativeVelocity = (velocityBefore(bodyB) - velocityBefore(bodyA)) * kUnitsPerMetre;
-      }
-      b2WorldManifold wm;
-      r.contact->GetWorldManifold(&wm);
-      int n = r.contact->GetManifold()->pointCount;
-      Vec2 normal{wm.normal.x, wm.normal.y};
-      if (r.swapped) normal = -normal;
-      for (int k = 0; k < n && p.pointCount < Collision2D::kMaxContacts; ++k) {
-        points.push_back({fromB2(wm.points[k]), normal, wm.separations[k] * kUnitsPerMetre});
-        ++p.pointCount;
-      }
+  p.relativeVelocity = (velocityBefore(bodyB) - velocityBefore(bodyA)) * kUnitsPerMetre;
+  for (int r = p.rawBegin; r < p.rawEnd; ++r) {
+    const RawContact& raw = raws_[static_cast<size_t>(r)];
+    if (!raw.contact) continue;
+    b2WorldManifold wm;
+    raw.contact->GetWorldManifold(&wm);
+    int n = raw.contact->GetManifold()->pointCount;
+    Vec2 normal{wm.normal.x, wm.normal.y};
+    if (raw.swapped) normal = -normal;
+    for (int k = 0; k < n && p.pointCount < Collision2D::kMaxContacts; ++k) {
+      points.push_back({fromB2(wm.points[k]), normal, wm.separations[k] * kUnitsPerMetre});
+      ++p.pointCount;
     }
-    out.push_back(p);
-    i = j;
   }
 }
 
@@ -737,7 +755,8 @@ void PhysicsSystem::deliver(Collider2D& self, Collider2D& other, const Pair& p, 
 
   for (size_t i = 0; i < receivers.size(); ++i) {
     Component* r = receivers[i];
-    if (destroyedMeanwhile(r) || destroyedMeanwhile(&other) || !r->alive()) continue;
+    // Destruction during the notifications is the only way a receiver goes.
+    if (destroyedMeanwhile(r) || destroyedMeanwhile(&other)) continue;
     if (p.trigger) {
       switch (phase) {
         case Phase::Enter: guardedCall(*r, "OnTriggerEnter2D", [&] { r->OnTriggerEnter2D(other); }); break;

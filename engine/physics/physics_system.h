@@ -101,6 +101,7 @@ class PhysicsSystem : public System {
     bool trigger = false;
     int pointBegin = 0;  // into the contact points of the step that found it
     int pointCount = 0;  // normals from a towards b
+    int rawBegin = 0, rawEnd = 0;  // its Box2D contacts, while the step is collected
     Vec2 relativeVelocity;  // b minus a, as they met (before the step)
     bool operator<(const Pair& o) const;
     bool sameAs(const Pair& o) const { return sa == o.sa && sb == o.sb && trigger == o.trigger; }
@@ -110,6 +111,7 @@ class PhysicsSystem : public System {
     Pair pair;
     b2Contact* contact;  // none for the pairs the layer found itself
     bool swapped;        // fixture A belongs to pair.b
+    std::uint32_t order;  // Box2D's order, kept among the pieces of one pair
   };
 
   void attach(Collider2D& c);
@@ -122,6 +124,7 @@ class PhysicsSystem : public System {
   void writeBack();
   void collectPairs(std::vector<Pair>& out, std::vector<ContactPoint2D>& points);
   
+  void fillContacts(Pair& p, const Pair* before, std::vector<ContactPoint2D>& points);
   void dropPairsOf(Collider2D& c, bool notify);
   void notify(const Pair& p, Phase phase);
   void deliver(Collider2D& self, Collider2D& other, const Pair& p, Phase phase, bool selfIsA);
