@@ -550,7 +550,8 @@ void PhysicsSystem::fixedStep(float dt) {
   writeBack();
 
   // What touches now, against what touched after the last step.
-  collectPairs(scratchPairs_, scratchPoints_);
+  collectPairs(scratchPairs_);
+  scratchPoints_.clear();
   events_.clear();
   size_t i = 0, j = 0;
   while (i < pairs_.size() || j < scratchPairs_.size()) {
@@ -585,7 +586,7 @@ bool PhysicsSystem::Pair::operator<(const Pair& o) const {
   return trigger < o.trigger;
 }
 
-void PhysicsSystem::collectPairs(std::vector<Pair>& out, std::vector<ContactPoint2D>& points) {
+void PhysicsSystem::collectPairs(std::vector<Pair>& out) {
   std::vector<RawContact>& raws = raws_;
   raws.clear();
   auto add = [&](b2Fixture* fa, b2Fixture* fb, b2Contact* contact) {
@@ -636,7 +637,6 @@ void PhysicsSystem::collectPairs(std::vector<Pair>& out, std::vector<ContactPoin
   });
 
   out.clear();
-  points.clear();
   for (size_t i = 0; i < raws.size();) {
     Pair p = raws[i].pair;
     p.rawBegin = static_cast<int>(i);

@@ -29,9 +29,13 @@ class Context;
 // write their pose back, then the contact notifications go out.
 //
 // Which pairs meet: a trigger pair (either collider a trigger) when at least
-// one of the two has a simulated rigid body; a collision pair (neither a
-// trigger) when at least one body is dynamic. Two bodies that are not dynamic
-// never collide.
+// one of the two has a simulated rigid body, of any type; a collision pair
+// (neither a trigger) when at least one body is dynamic. Two bodies that are
+// not dynamic never collide. Colliders on one body never meet each other.
+// Enter comes in the first step a pair touches, stay in every later step,
+// exit in the first step it does not (or at once when a collider leaves
+// play). Box2D keeps polygons about one unit apart (its skin), so "touching"
+// includes a gap of up to two canvas units.
 //
 // Order: every ordering of contacts and ray hits falls back on the order in
 // which colliders were switched on, so the same layout gives the same
@@ -64,10 +68,11 @@ class PhysicsSystem : public System {
   void collidersAtPoint(Vec2 worldPoint, std::vector<Collider2D*>& out);
   Collider2D* topmostColliderAt(Vec2 worldPoint);
 
-  // Hits along a ray, nearest first (equal distances in the point order
-  // above), at most `capacity` of them; returns how many were written. A
-  // collider containing the origin is hit at distance 0. A zero direction
-  // asks for the colliders containing the origin. One hit per collider.
+  // Hits along a ray, nearest first, at most `capacity` of them; returns how
+  // many were written. Colliders containing the origin come first, at
+  // distance 0, in the point order above; further hits at equal distances in
+  // switch-on order. A zero direction asks for the colliders containing the
+  // origin; the length is capped at a million units. One hit per collider.
   int raycast(Vec2 origin, Vec2 direction, float distance, RaycastHit2D* hits, int capacity);
   bool overlapsAny(const Collider2D& c);
   bool overlapPoint(const Collider2D& c, Vec2 worldPoint);
@@ -91,6 +96,8 @@ class PhysicsSystem : public System {
   void removeBody(Rigidbody2D& rb);
   void bodySimulationChanged(Rigidbody2D& rb);
 
+  // Box2D itself, for world settings (sleeping, continuous physics) and
+  // measurements; bodies and fixtures belong to the layer.
   b2World& world() { return *world_; }
 
  private:
@@ -122,14 +129,12 @@ class PhysicsSystem : public System {
   void destroyBody(Rigidbody2D& rb);
   void applyPending(Rigidbody2D& rb);
   void writeBack();
-  void collectPairs(std::vector<Pair>& out, std::vector<ContactPoint2D>& points);
-  
+  void collectPairs(std::vector<Pair>& out);
   void fillContacts(Pair& p, const Pair* before, std::vector<ContactPoint2D>& points);
   void dropPairsOf(Collider2D& c, bool notify);
   void notify(const Pair& p, Phase phase);
   void deliver(Collider2D& self, Collider2D& other, const Pair& p, Phase phase, bool selfIsA);
   bool destroyedMeanwhile(const void* p) const;
-  bool containsPoint(Collider2D& c, Vec2 metres);
   void sortTopmostFirst(std::vector<Collider2D*>& v);
 
   std::unique_ptr<b2World> world_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/physics/physics_fixture.h"
 
@@ -244,6 +245,28 @@ TEST_F(Contacts, AHandlerSwitchingItsColliderOffEndsThePairAtOnce) {
   EXPECT_EQ(countPrefix("TriggerStay"), 0);
   // The item's side had not been told of the enter yet and is not told later.
   EXPECT_EQ(count("TriggerEnter Item Target"), 0);
+}
+
+class Throws : public Component {
+ public:
+  void OnTriggerEnter2D(Collider2D&) override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(Contacts, AThrowingHandlerIsLoggedAndTheOthersStillHear) {
+  LogCapture log;
+  GameObject& target = object("Target", {0, 0});
+  box(target, {100, 100}, true);
+  target.addComponent<Throws>();
+  record(target);
+  GameObject& item = object("Item", {0, 0});
+  box(item, {50, 50});
+  body(item, BodyType2D::Kinematic);
+  record(item);
+  frames(2);
+  EXPECT_EQ(log.count("OnTriggerEnter2D of a component on 'Target' failed: boom"), 1);
+  EXPECT_EQ(count("TriggerEnter Target Item"), 1);
+  EXPECT_EQ(count("TriggerEnter Item Target"), 1);
+  EXPECT_EQ(count("TriggerStay Item Target"), 1);
 }
 
 TEST_F(Contacts, UnloadingASceneTellsOnlyWhatStays) {

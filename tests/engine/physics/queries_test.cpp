@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/physics_fixture.h"
 
 namespace engine::test {
@@ -116,7 +118,7 @@ TEST_F(Queries, OverlapTests) {
   EXPECT_FALSE(cB.overlapPoint({130, 60}));
 }
 
-TEST_F(Queries, ConcavePolygonKeepsItsNotch) {
+TEST_F(Queries, PolygonOutlines) {
   GameObject& g = object("L", {100, 100});
   auto& poly = g.addComponent<PolygonCollider2D>();
   // An L: the top-right quarter of a 100 x 100 square is missing. Clockwise.
@@ -126,6 +128,15 @@ TEST_F(Queries, ConcavePolygonKeepsItsNotch) {
   EXPECT_FALSE(poly.overlapPoint({175, 175}));  // the notch
   g.transform().setLocalScale({2, 1, 1});
   EXPECT_TRUE(poly.overlapPoint({290, 125}));
+
+  // More points than one Box2D polygon takes: split, still whole.
+  std::vector<Vec2> ring;
+  for (int i = 0; i < 12; ++i) ring.push_back({50 * std::cos(i * kPi / 6), 50 * std::sin(i * kPi / 6)});
+  poly.setPoints(ring);
+  g.transform().setLocalScale({1, 1, 1});
+  EXPECT_TRUE(poly.overlapPoint({100, 100}));
+  EXPECT_TRUE(poly.overlapPoint({145, 100}));
+  EXPECT_FALSE(poly.overlapPoint({140, 140}));
 
   LogCapture log;
   poly.setPoints({{0, 0}, {100, 100}, {100, 0}, {0, 100}});  // crosses itself
