@@ -74,7 +74,7 @@ struct RawScene {
 
 struct LayerScene {
   Context ctx;
-  PhysicsSystem& physics = ctx.addSystem<PhysicsSystem>();
+  PhysicsSystem& physics = PhysicsSystem::of(ctx);
   explicit LayerScene(bool sleep) {
     auto add = [&](const Block& b, bool dynamic) {
       GameObject& g = ctx.createObject(dynamic ? "Box" : "Wall");

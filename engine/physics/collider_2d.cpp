@@ -71,12 +71,7 @@ bool Collider2D::overlapPoint(Vec2 worldPoint) const {
 bool Collider2D::overlapsAny() const { return system_ && system_->overlapsAny(*this); }
 
 void Collider2D::OnEnable() {
-  PhysicsSystem* sys = PhysicsSystem::of(context());
-  if (!sys) {
-    logWarning("no physics system: the collider on '{}' takes no part in physics", name());
-    return;
-  }
-  sys->addCollider(*this);
+  PhysicsSystem::of(context()).addCollider(*this);
 }
 
 void Collider2D::OnDisable() {

@@ -166,12 +166,12 @@ PhysicsSystem::~PhysicsSystem() {
   }
 }
 
-PhysicsSystem* PhysicsSystem::of(Context& ctx) { return ctx.system<PhysicsSystem>(); }
-
-PhysicsSystem* PhysicsSystem::current() {
-  Context* ctx = Context::currentOrNull();
-  return ctx ? ctx->system<PhysicsSystem>() : nullptr;
+PhysicsSystem& PhysicsSystem::of(Context& ctx) {
+  if (auto* s = ctx.system<PhysicsSystem>()) return *s;
+  return ctx.addSystem<PhysicsSystem>();
 }
+
+PhysicsSystem& PhysicsSystem::current() { return of(Context::current()); }
 
 void PhysicsSystem::setGravity(Vec2 g) {
   if (!isFinite(g)) {

@@ -20,9 +20,8 @@ namespace engine {
 class Context;
 
 // Runs the 2D simulation in the fixed step and tells components about
-// contacts afterwards. Add it once at start-up (ctx.addSystem<PhysicsSystem>());
-// colliders and bodies enabled in a context without it take no part in
-// physics and say so in the log.
+// contacts afterwards. One per context, made by the first collider or body
+// (or by of()); get it with PhysicsSystem::of(ctx).
 //
 // Each fixed step: bodies and colliders follow their transforms (a moved
 // transform is a jump), the world steps, dynamic and moving kinematic bodies
@@ -45,9 +44,10 @@ class PhysicsSystem : public System {
   PhysicsSystem();
   ~PhysicsSystem() override;
 
-  static PhysicsSystem* of(Context& ctx);
-  // The current context's, for the game's static calls; none without one.
-  static PhysicsSystem* current();
+  // The context's physics, made on first use.
+  static PhysicsSystem& of(Context& ctx);
+  // The current context's, for the game's static calls.
+  static PhysicsSystem& current();
 
   // The current gravity, m/s^2. A scene load resets it to that scene's own
   // (PhysicsSceneData), so a level that tilts it leaves the next scenes alone.

@@ -173,12 +173,7 @@ void Rigidbody2D::applySettings() {
 }
 
 void Rigidbody2D::OnEnable() {
-  PhysicsSystem* sys = PhysicsSystem::of(context());
-  if (!sys) {
-    logWarning("no physics system: the rigid body on '{}' takes no part in physics", name());
-    return;
-  }
-  sys->addBody(*this);
+  PhysicsSystem::of(context()).addBody(*this);
 }
 
 void Rigidbody2D::OnDisable() {

@@ -324,7 +324,7 @@ TEST_F(Contacts, CollisionRecordSeenFromEachSide) {
 // Three boxes dropped onto the ground; the journal of one run.
 std::vector<std::string> stackRun(int& restingContacts, std::vector<float>& heights) {
   Context ctx;
-  auto& physics = ctx.addSystem<PhysicsSystem>();
+  auto& physics = PhysicsSystem::of(ctx);
   std::vector<std::string> journal;
   auto make = [&](const std::string& name, Vec2 at, Vec2 size, bool dynamic) -> GameObject& {
     GameObject& g = ctx.createObject(name);
@@ -363,13 +363,15 @@ TEST(PhysicsStack, ComesToRestWithTheSameContactsEveryRun) {
   EXPECT_EQ(countIn("CollisionExit Box1 Ground"), 0);
 }
 
-TEST(PhysicsNoSystem, CollidersSayTheyTakeNoPart) {
+TEST(PhysicsOnDemand, TheFirstColliderBringsThePhysics) {
   Context ctx;
-  LogCapture log;
-  GameObject& g = ctx.createObject("Lonely");
-  g.addComponent<BoxCollider2D>();
-  EXPECT_EQ(log.count("no physics system"), 1);
-  EXPECT_FALSE(g.getComponent<BoxCollider2D>()->overlapPoint({0, 0}));
+  EXPECT_EQ(ctx.system<PhysicsSystem>(), nullptr);
+  GameObject& g = ctx.createObject("First");
+  auto& col = g.addComponent<BoxCollider2D>();
+  col.setSize({10, 10});
+  ASSERT_NE(ctx.system<PhysicsSystem>(), nullptr);
+  EXPECT_EQ(&PhysicsSystem::current(), ctx.system<PhysicsSystem>());
+  EXPECT_TRUE(col.overlapPoint({0, 0}));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class ContactRecorder : public Component {
 class PhysicsTest : public ::testing::Test {
  protected:
   Context ctx;
-  PhysicsSystem& physics = ctx.addSystem<PhysicsSystem>();
+  PhysicsSystem& physics = PhysicsSystem::of(ctx);
   std::vector<std::string> journal;
 
   // One frame with exactly one fixed step.
