@@ -729,10 +729,15 @@ void PhysicsSystem::deliver(Collider2D& self, Collider2D& other, const Pair& p, 
   GameObject& own = self.gameObject();
   // A scene on its way out hears nothing more; what stays learns of the exit.
   if (own.scene() && own.scene()->isUnloading()) return;
-  for (auto& comp : own.components()) receivers.push_back(comp.get());
+  // The collider and its body have final, empty handlers: left out.
+  Component* skipA = &self;
+  Component* skipB = self.rider_;
+  for (auto& comp : own.components())
+    if (comp.get() != skipA && comp.get() != skipB) receivers.push_back(comp.get());
   // A collider on a child of its body also tells the body's object.
   if (self.rider_ && &self.rider_->gameObject() != &own)
-    for (auto& comp : self.rider_->gameObject().components()) receivers.push_back(comp.get());
+    for (auto& comp : self.rider_->gameObject().components())
+      if (comp.get() != skipB) receivers.push_back(comp.get());
 
   // Reused: clearing a fresh record for every side costs more than the rest.
   Collision2D& record = frame.record;

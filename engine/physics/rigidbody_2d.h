@@ -74,6 +74,13 @@ class Rigidbody2D : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // A body itself never handles contacts (so it need not be told).
+  void OnTriggerEnter2D(Collider2D&) final {}
+  void OnTriggerStay2D(Collider2D&) final {}
+  void OnTriggerExit2D(Collider2D&) final {}
+  void OnCollisionEnter2D(Collision2D&) final {}
+  void OnCollisionStay2D(Collision2D&) final {}
+  void OnCollisionExit2D(Collision2D&) final {}
 
  private:
   friend class PhysicsSystem;
