@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,27 +36,40 @@ const std::set<std::string> kPresenceKeys = {"settings_try_our_other_games"};
 
 // Per-level texts; a language without its own falls back to English.
 bool isLevelKey(const std::string& key) {
-  static const std::regex re(R"(^(question|tip1|tip2|endText|custom[0-9]+)_.+)");
-  return std::regex_match(key, re);
+  for (const char* prefix : {"question_", "tip1_", "tip2_", "endText_"}) {
+    const std::string p(prefix);
+    if (key.size() > p.size() && key.compare(0, p.size(), p) == 0) return true;
+  }
+  const std::string custom = "custom";
+  if (key.compare(0, custom.size(), custom) != 0) return false;
+  size_t i = custom.size();
+  const size_t digits = i;
+  while (i < key.size() && std::isdigit(static_cast<unsigned char>(key[i]))) ++i;
+  return i > digits && i + 1 < key.size() && key[i] == '_';
 }
 
-std::vector<std::string> matches(const std::string& text, const std::regex& re) {
+// "{N}" format placeholders, sorted: their order may change in a translation.
+std::vector<std::string> placeholders(const std::string& text) {
   std::vector<std::string> out;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-    out.push_back(it->str());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '{') continue;
+    size_t j = i + 1;
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+    if (j > i + 1 && j < text.size() && text[j] == '}') out.push_back(text.substr(i, j - i + 1));
+  }
   std::sort(out.begin(), out.end());
   return out;
 }
 
-std::vector<std::string> placeholders(const std::string& text) {
-  static const std::regex re(R"(\{[0-9]+\})");
-  return matches(text, re);
-}
-
 // Rich-text tags with their arguments, so a changed link id counts too.
 std::vector<std::string> tags(const std::string& text) {
-  static const std::regex re(R"(<[^<>]+>)");
-  return matches(text, re);
+  std::vector<std::string> out;
+  for (size_t i = text.find('<'); i != std::string::npos; i = text.find('<', i + 1)) {
+    const size_t end = text.find_first_of("<>", i + 1);
+    if (end != std::string::npos && text[end] == '>') out.push_back(text.substr(i, end - i + 1));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 std::string joined(const std::vector<std::string>& v) {
@@ -207,6 +220,8 @@ TEST(LanguageFileChecks, LevelKeysAreTheFourPrefixesAndCustomTexts) {
   EXPECT_TRUE(isLevelKey("endText_Agent4"));
   EXPECT_TRUE(isLevelKey("custom1_228"));
   EXPECT_FALSE(isLevelKey("question_"));
+  EXPECT_FALSE(isLevelKey("custom1_"));
+  EXPECT_FALSE(isLevelKey("custom_228"));
   EXPECT_FALSE(isLevelKey("level_title"));
   EXPECT_FALSE(isLevelKey("noti_text1"));
 }
