@@ -15,6 +15,9 @@
 #include <variant>
 
 #include "engine/log/log.h"
+#include "engine/context/context.h"
+#include "engine/platform/files.h"
+#include "engine/prefs/store.h"
 #include "tests/engine/prefs/temp_dir.h"
 
 namespace {
@@ -409,3 +412,22 @@ TEST(Preferences, AnUnopenableFileFallsBackToMemory) {
 }
 
 }  // namespace
+
+namespace engine {
+namespace {
+
+TEST(PreferenceStore, OpensInTheContextsWritableFolderAndEndsWithTheContext) {
+  prefs_test::TempDir dir;
+  {
+    Context ctx;
+    setDataFolders({dataFolders().appData, dir.path()});
+    preferences().setInt("coins", 70);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "preferences.sqlite3"));
+  }
+  Context next;
+  setDataFolders({dataFolders().appData, dir.path()});
+  EXPECT_EQ(preferences().getInt("coins", 50), 70) << "a new context reopens the same file";
+}
+
+}  // namespace
+}  // namespace engine
