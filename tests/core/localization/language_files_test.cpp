@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path kAssets = TANGLEWIT_ASSETS_DIR;
+const fs::path kAssets = TANGLEWIT_SOURCE_ASSETS_DIR;
 const fs::path kPlanFile = fs::path(TANGLEWIT_TOOLS_DIR) / "level_plan.json";
 
 constexpr int kStartScreen = 0;
