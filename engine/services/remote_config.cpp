@@ -57,6 +57,10 @@ std::optional<double> numberOf(const Json& v) {
 std::int64_t ConfigValues::getInt(std::string_view key, std::int64_t fallback) const {
   const Json* v = find(key);
   if (!v) return fallback;
+  if (v->is_number_unsigned())
+    return v->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+               ? fallback
+               : static_cast<std::int64_t>(v->get<std::uint64_t>());
   if (v->is_number_integer()) return v->get<std::int64_t>();
   auto d = numberOf(*v);
   // Whole numbers only, within range: 7.5 or 1e300 is not an integer setting.
