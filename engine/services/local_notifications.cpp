@@ -74,7 +74,8 @@ ScheduledNotification fromJson(const Json& j) {
   if (j.contains("smallIconColor")) p.smallIconColor = colorFrom(j["smallIconColor"]);
   p.largeIcon = j.value("largeIcon", "");
   int mode = j.value("executeMode", 0);
-  p.executeMode = mode >= 0 && mode <= 2 ? static_cast<NotificationExecuteMode>(mode) : NotificationExecuteMode::Inexact;
+  p.executeMode =
+      mode >= 0 && mode <= 2 ? static_cast<NotificationExecuteMode>(mode) : NotificationExecuteMode::Inexact;
   p.callbackData = j.value("callbackData", "");
   p.repeat = j.value("repeat", false);
   p.repeatIntervalSeconds = j.value("repeatInterval", 0.0);
@@ -126,7 +127,8 @@ DesktopLocalNotifications::DesktopLocalNotifications(Context& ctx, std::shared_p
 void DesktopLocalNotifications::start() { ctx_.scheduler().start(nullptr, NotificationWatcher::run(weak_from_this())); }
 
 double DesktopLocalNotifications::nowUnix() const {
-  return static_cast<double>(clock().utcTicks() - DateTime::kUnixEpochTicks) / static_cast<double>(DateTime::kTicksPerSecond);
+  return static_cast<double>(clock().utcTicks() - DateTime::kUnixEpochTicks) /
+         static_cast<double>(DateTime::kTicksPerSecond);
 }
 
 bool DesktopLocalNotifications::rearm(ScheduledNotification& s, double now) {

@@ -38,7 +38,9 @@ void DesktopAnalytics::setUserProperty(std::string_view name, std::string_view v
   out_->write("analytics", "user_property", name, value, true);
 }
 
-void DesktopEngineAnalytics::customEvent(std::string_view name) { out_->write("engine_analytics", "custom_event", name); }
+void DesktopEngineAnalytics::customEvent(std::string_view name) {
+  out_->write("engine_analytics", "custom_event", name);
+}
 
 void DesktopAttribution::trackEvent(std::string_view token) { out_->write("attribution", "event", token); }
 

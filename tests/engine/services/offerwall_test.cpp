@@ -1,7 +1,8 @@
+#include "engine/services/offerwall.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
-#include "engine/services/offerwall.h"
 #include "services_test_support.h"
 
 using engine::DesktopOfferwall;
@@ -20,8 +21,9 @@ struct Wall {
     wall->onContentShow.addListener([this](engine::OfferwallPlacement& p) { calls.push_back("shown " + p.name()); });
     wall->onContentDismiss.addListener(
         [this](engine::OfferwallPlacement& p) { calls.push_back("dismissed " + p.name()); });
-    wall->onRequestFailure.addListener(
-        [this](engine::OfferwallPlacement& p, const std::string& e) { calls.push_back("request failed " + p.name() + ": " + e); });
+    wall->onRequestFailure.addListener([this](engine::OfferwallPlacement& p, const std::string& e) {
+      calls.push_back("request failed " + p.name() + ": " + e);
+    });
     wall->onBalance.addListener([this](const std::string& currency, int balance) {
       calls.push_back("balance " + currency + " " + std::to_string(balance));
     });

@@ -1,13 +1,13 @@
-#include <httplib.h>
+#include "engine/services/remote_config.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
 #include "engine/log/log.h"
-#include "engine/services/remote_config.h"
 #include "services_test_support.h"
 
 using engine::CloudConfig;
@@ -193,7 +193,8 @@ TEST(DesktopCloudConfig, ServerFailuresAndTimeOutReachTheCaller) {
 
 TEST(DesktopRemoteConfig, FetchCompletedCarriesTheStatusAndTheConfiguration) {
   Fixture f;
-  auto rc = std::make_shared<DesktopRemoteConfig>(f.world.ctx, DesktopConfigSource(f.world.ctx, engine::desktopConfigOptions(1)));
+  auto rc = std::make_shared<DesktopRemoteConfig>(f.world.ctx,
+                                                  DesktopConfigSource(f.world.ctx, engine::desktopConfigOptions(1)));
   std::vector<RemoteConfig::Response> answers;
   rc->onFetchCompleted.addListener([&](const RemoteConfig::Response& r) { answers.push_back(r); });
   EXPECT_EQ(rc->config(), nullptr);
@@ -219,7 +220,8 @@ TEST(DesktopRemoteConfig, FetchCompletedCarriesTheStatusAndTheConfiguration) {
 TEST(DesktopRemoteConfig, ServerThatNeverAnswersTimesOut) {
   ConfigServer server;
   Fixture f;
-  auto rc = std::make_shared<DesktopRemoteConfig>(f.world.ctx, DesktopConfigSource(f.world.ctx, f.server(server.url("/slow"), 0.3)));
+  auto rc = std::make_shared<DesktopRemoteConfig>(f.world.ctx,
+                                                  DesktopConfigSource(f.world.ctx, f.server(server.url("/slow"), 0.3)));
   std::optional<RemoteConfig::Response> answer;
   rc->onFetchCompleted.addListener([&](const RemoteConfig::Response& r) { answer = r; });
   rc->fetchConfigs({}, {});
@@ -230,8 +232,13 @@ TEST(DesktopRemoteConfig, ServerThatNeverAnswersTimesOut) {
 }
 
 TEST(ConfigValues, TypedReadsConvertOrFallBack) {
-  ConfigValues v(Json{{"int", 7}, {"text_int", "12"}, {"float", 2.5}, {"text", "hello"}, {"flag", true},
-                      {"text_flag", "false"}, {"huge", 1e300}});
+  ConfigValues v(Json{{"int", 7},
+                      {"text_int", "12"},
+                      {"float", 2.5},
+                      {"text", "hello"},
+                      {"flag", true},
+                      {"text_flag", "false"},
+                      {"huge", 1e300}});
   EXPECT_EQ(v.getInt("int", -1), 7);
   EXPECT_EQ(v.getInt("text_int", -1), 12);
   EXPECT_EQ(v.getInt("float", -1), -1) << "2.5 is no integer";
