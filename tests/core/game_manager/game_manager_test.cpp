@@ -7,6 +7,7 @@
 #include "core/game_manager/game_manager.h"
 #include "core/localization/strings.h"
 #include "core/menu_links.h"
+#include "engine/input/test_input_driver.h"
 #include "engine/log/log.h"
 #include "engine/prefs/store.h"
 #include "tests/core/core_fixture.h"
@@ -285,6 +286,15 @@ TEST_F(GameManagerTest, GiftDates) {
 
   PrefsExtended::SetDateTime("give_bulb_gift_at", engine::clock().now().addSeconds(-1));
   EXPECT_TRUE(gm.isNotificationBulbGiftWaitingToBeOpen());
+}
+
+TEST_F(GameManagerTest, OrientationIsReadAfreshEachTime) {
+  engine::TestInputDriver input(ctx);
+  EXPECT_EQ(GameManager::orientation(), 1) << "the driver's phone stands upright";
+  input.orientation(engine::DeviceOrientation::LandscapeRight);
+  EXPECT_EQ(GameManager::orientation(), 4);
+  input.orientation(engine::DeviceOrientation::FaceDown);
+  EXPECT_EQ(GameManager::orientation(), 6);
 }
 
 }  // namespace

@@ -288,3 +288,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST(StringsShipped, EveryLanguageOfTheGameLoads) {
+  core_test::TempDir tmp;
+  engine::Context ctx;
+  core_test::prepareContext(tmp.path(), std::make_shared<engine::ManualClock>());
+  engine::setDataFolders({TANGLEWIT_SOURCE_ASSETS_DIR, tmp.path()});
+  engine::LogCapture log;
+  for (int i = 0; i < kLanguageCount; ++i) {
+    auto l = static_cast<Language>(i);
+    ASSERT_TRUE(Strings::curLang(l)) << languageName(l);
+    EXPECT_FALSE(Strings::cur().empty()) << languageName(l);
+    EXPECT_EQ(Strings::levels().size(), static_cast<size_t>(kStoryCount)) << languageName(l);
+  }
+  EXPECT_EQ(log.count("names no story"), 0);
+}
+
+}  // namespace
