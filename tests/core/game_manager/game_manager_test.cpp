@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,7 @@ struct CrossPromoRow {
   int bucket;
   std::vector<int> shownAt;  // indices 0..20 where it shows
 };
+void PrintTo(const CrossPromoRow& r, std::ostream* os) { *os << r.name; }
 
 class CrossPromo : public CoreTest, public ::testing::WithParamInterface<CrossPromoRow> {};
 

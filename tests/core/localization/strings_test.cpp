@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct LangRow {
   engine::SystemLanguage system;
   Language expected;
 };
+void PrintTo(const LangRow& r, std::ostream* os) { *os << r.name; }
 
 class CurLangResolution : public CoreTest, public ::testing::WithParamInterface<LangRow> {};
 
@@ -113,6 +115,7 @@ struct BadFileRow {
   Language lang;
   const char* logged;
 };
+void PrintTo(const BadFileRow& r, std::ostream* os) { *os << r.name; }
 
 class BadLanguageFile : public CoreTest, public ::testing::WithParamInterface<BadFileRow> {};
 
@@ -187,6 +190,7 @@ struct FontRow {
   const char* expectedFont;
   bool expectedBold;
 };
+void PrintTo(const FontRow& r, std::ostream* os) { *os << r.name; }
 
 class SetTextFonts : public CoreTest, public ::testing::WithParamInterface<FontRow> {};
 
@@ -267,6 +271,7 @@ struct UpperRow {
   const char* in;
   const char* out;
 };
+void PrintTo(const UpperRow& r, std::ostream* os) { *os << r.name; }
 
 class DisplayUpper : public ::testing::TestWithParam<UpperRow> {};
 
