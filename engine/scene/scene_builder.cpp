@@ -161,12 +161,12 @@ class SceneBuilder::Impl : public ReadContext {
       std::string name = readAs<std::string>(e["template"], s, parentPath, "template");
       return instantiate(name, parent, scene, s, parentPath, &e, parentBuilt);
     }
-    checkKeys(e, {"name", "tag", "active", "static", "transform", "components", "children"}, s, parentPath, "");
     if (!e.contains("name")) error(s, parentPath, "name", "an object needs a name");
     std::string name = readAs<std::string>(e["name"], s, parentPath, "name");
     if (name.empty() || name.find('/') != std::string::npos)
       error(s, parentPath, "name", fmt::format("'{}' is not a valid object name", name));
     std::string path = templateRoot ? "." : childPath(parentPath, name);
+    checkKeys(e, {"name", "tag", "active", "static", "transform", "components", "children"}, s, path, "");
 
     GameObject& g = newObject(name, parent, scene, parentBuilt);
     applyProps(e, g, s, path, false);
@@ -307,6 +307,7 @@ class SceneBuilder::Impl : public ReadContext {
     stack_.pop_back();
     ts.root = &root;
     if (!entry) return root;
+    if (!entry->contains("name")) instPath = childPath(parentPath, root.name());
 
     // The including file's values win over the template's.
     applyProps(*entry, root, outer, instPath, true);
