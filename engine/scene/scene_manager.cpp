@@ -152,10 +152,10 @@ GameObject& SceneManager::instantiate(GameObject& original, GameObject* parent, 
   return *cloneObject(ctx_, *types_, original, parent, parent ? nullptr : &ctx_.activeScene(), worldPosition).root;
 }
 
-Component* SceneManager::cloneFor(Component& original, GameObject* parent, std::optional<Vec3> worldPosition) {
+Component& SceneManager::cloneFor(Component& original, GameObject* parent, std::optional<Vec3> worldPosition) {
   CloneResult r = cloneObject(ctx_, *types_, original.gameObject(), parent,
                               parent ? nullptr : &ctx_.activeScene(), worldPosition);
-  return static_cast<Component*>(r.map.at(&original));
+  return static_cast<Component&>(*r.map.at(&original));
 }
 
 }  // namespace engine

@@ -101,7 +101,7 @@ class SceneManager : public System {
   // Clones original's object; returns the copy of original.
   template <class T>
   T& instantiate(T& original, GameObject* parent = nullptr, std::optional<Vec3> worldPosition = std::nullopt) {
-    return static_cast<T&>(*cloneFor(original, parent, worldPosition));
+    return static_cast<T&>(cloneFor(original, parent, worldPosition));
   }
 
   const TypeRegistry& types() const { return *types_; }
@@ -113,7 +113,7 @@ class SceneManager : public System {
   struct Rule {
     std::string objectName, templateName;
   };
-  Component* cloneFor(Component& original, GameObject* parent, std::optional<Vec3> worldPosition);
+  Component& cloneFor(Component& original, GameObject* parent, std::optional<Vec3> worldPosition);
   bool switchTo(const std::string& name, const nlohmann::json& doc);
 
   Context& ctx_;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/context/context.h"
@@ -22,6 +23,13 @@ inline std::shared_ptr<engine::TypeRegistry> makeTypes() {
   engine::registerEngineTypes(*r);
   probe::registerProbeTypes(*r);
   return r;
+}
+
+// A pointer the test needs: fails the test (by throwing) when it is null.
+template <class T>
+T& must(T* p) {
+  if (!p) throw std::runtime_error("missing object");
+  return *p;
 }
 
 inline std::filesystem::path dataDir() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
