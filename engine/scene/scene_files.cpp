@@ -22,9 +22,9 @@ bool validName(const std::string& n) {
 }
 }  // namespace
 
-std::shared_ptr<const Json> SceneFiles::load(const std::string& relative, const std::string& name) {
+std::shared_ptr<const Json> SceneFiles::load(const std::string& relative, const std::string& name, bool cache) {
   if (!validName(name)) throw SceneError(relative, "", "", fmt::format("'{}' is not a valid name", name));
-  {
+  if (cache) {
     std::lock_guard lock(mutex_);
     auto it = cache_.find(relative);
     if (it != cache_.end()) return it->second;
@@ -39,12 +39,13 @@ std::shared_ptr<const Json> SceneFiles::load(const std::string& relative, const 
   } catch (const Json::exception& e) {
     throw SceneError(relative, "", "", fmt::format("not valid JSON: {}", e.what()));
   }
+  if (!cache) return doc;
   std::lock_guard lock(mutex_);
   return cache_.emplace(relative, std::move(doc)).first->second;
 }
 
-std::shared_ptr<const Json> SceneFiles::scene(const std::string& name) { return load(sceneFile(name), name); }
-std::shared_ptr<const Json> SceneFiles::templ(const std::string& name) { return load(templateFile(name), name); }
+std::shared_ptr<const Json> SceneFiles::scene(const std::string& name) { return load(sceneFile(name), name, false); }
+std::shared_ptr<const Json> SceneFiles::templ(const std::string& name) { return load(templateFile(name), name, true); }
 
 void SceneFiles::preloadTemplates(const Json& doc) {
   std::unordered_set<std::string> seen;

@@ -11,8 +11,9 @@
 
 namespace engine {
 
-// The scene and template files of an assets folder: scenes/NAME.json and
-// templates/NAME.json, parsed once and shared. Safe to use from a worker
+// The scene and template files of an assets folder: scenes/NAME.json (read
+// at every load) and templates/NAME.json (parsed once and shared: a scene
+// includes the same template many times). Safe to use from a worker
 // thread (background loads parse there).
 class SceneFiles {
  public:
@@ -32,7 +33,7 @@ class SceneFiles {
   void preloadTemplates(const Json& doc);
 
  private:
-  std::shared_ptr<const Json> load(const std::string& relative, const std::string& name);
+  std::shared_ptr<const Json> load(const std::string& relative, const std::string& name, bool cache);
   void preload(const Json& node, std::unordered_set<std::string>& seen);
 
   std::filesystem::path dir_;

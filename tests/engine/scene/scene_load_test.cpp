@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/scene_error.h"
+#include "engine/scene/scene_dump.h"
 #include "engine/scene/scene_files.h"
 #include "engine/ui/graphic.h"
 #include "engine/scene/scene_fixture.h"
@@ -200,6 +201,41 @@ TEST_F(SceneFixture, ATemplateIsInstantiatedUnderAParentAtAWorldPosition) {
   EXPECT_EQ(Probe::awakes.get(), 2);  // created before instantiate returns
   EXPECT_THROW(mgr.instantiate(TemplateRef{"ghost"}), SceneError);
   EXPECT_THROW(mgr.instantiate<probe::Keeper>(TemplateRef{"button"}), SceneError);
+}
+
+}  // namespace
+
+namespace {
+
+struct HoldsCopyAssets {
+  TempAssets assets;
+};
+struct Dumps : HoldsCopyAssets, SceneFixture {
+  Dumps() : SceneFixture(assets.dir()) {}
+};
+
+// Whatever a scene holds, its dump loads back as the same scene: every field
+// reader matches its writer, references and wired listeners included.
+TEST_F(Dumps, ADumpedSceneLoadsBackTheSame) {
+  for (const char* name : {"board", "menu"}) {
+    SCOPED_TRACE(name);
+    for (auto& f : std::filesystem::directory_iterator(scenetest::dataDir() / "templates"))
+      std::filesystem::copy_file(f.path(), assets.dir() / "templates" / f.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(scenetest::dataDir() / "scenes" / (std::string(name) + ".json"),
+                               assets.dir() / "scenes" / (std::string(name) + ".json"),
+                               std::filesystem::copy_options::overwrite_existing);
+    mgr.loadScene(name);
+    frame();
+    ASSERT_EQ(mgr.activeSceneName(), name) << mgr.lastError();
+    Json first = dumpScene(*types, ctx.activeScene());
+    std::string copy = std::string("copy_") + name;
+    assets.write("scenes/" + copy + ".json", first.dump(1));
+    mgr.loadScene(copy);
+    frame();
+    ASSERT_EQ(mgr.activeSceneName(), copy) << mgr.lastError();
+    EXPECT_EQ(dumpScene(*types, ctx.activeScene()), first);
+  }
 }
 
 }  // namespace
