@@ -198,7 +198,13 @@ void read(V& v, const Json& j, ReadContext& c) {
     v.resize(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
       ReadContext::Sub sub(c, fmt::format("[{}]", i));
-      read(v[i], j[i], c);
+      if constexpr (std::is_same_v<typename V::value_type, bool>) {
+        bool b = false;  // std::vector<bool> has no element references
+        read(b, j[i], c);
+        v[i] = b;
+      } else {
+        read(v[i], j[i], c);
+      }
     }
   } else if constexpr (IsMap<V>::value) {
     using K = typename V::key_type;
@@ -245,7 +251,7 @@ Json write(const V& v, const WriteContext& c) {
     return out;
   } else if constexpr (IsVector<V>::value) {
     Json out = Json::array();
-    for (auto& e : v) out.push_back(write(e, c));
+    for (const auto& e : v) out.push_back(write(static_cast<const typename V::value_type&>(e), c));
     return out;
   } else if constexpr (IsMap<V>::value) {
     Json out = Json::object();
@@ -273,14 +279,14 @@ void copy(V& d, const V& s, CloneContext& c) {
         d.addListener(key, std::move(n), owner);
       }
     });
-  } else if constexpr (IsVector<V>::value) {
+  } else if constexpr (IsVector<V>::value && !std::is_same_v<V, std::vector<bool>>) {
     d.clear();
     d.resize(s.size());
     for (size_t i = 0; i < s.size(); ++i) copy(d[i], s[i], c);
   } else if constexpr (IsMap<V>::value) {
     d.clear();
     for (auto& [k, e] : s) copy(d[k], e, c);
-  } else if constexpr (std::is_class_v<V> && !std::is_same_v<V, std::string> && !std::is_same_v<V, Vec2> &&
+  } else if constexpr (std::is_class_v<V> && !IsVector<V>::value && !std::is_same_v<V, std::string> && !std::is_same_v<V, Vec2> &&
                        !std::is_same_v<V, Vec3> && !std::is_same_v<V, Color> && !IsAssetRef<V>::value) {
     copyStruct(std::type_index(typeid(V)), &d, &s, c);
   } else {

@@ -25,6 +25,7 @@ void registerProbeTypes(engine::TypeRegistry& r) {
       .field("sprite", &Probe::sprite)
       .field("effect", &Probe::effect)
       .field("numbers", &Probe::numbers)
+      .field("switches", &Probe::switches)
       .field("items", &Probe::items)
       .field("targets", &Probe::targets)
       .field("byMood", &Probe::byMood)

@@ -42,6 +42,7 @@ class Probe : public engine::Component {
   engine::SpriteRef sprite;
   engine::TemplateRef effect;
   std::vector<int> numbers;
+  std::vector<bool> switches;
   std::vector<Item> items;
   std::vector<engine::Handle<engine::GameObject>> targets;
   std::map<Mood, int> byMood;

@@ -71,6 +71,7 @@ TEST_F(RegistryTest, FieldsRoundTripThroughJsonByName) {
       {"sprite", "\"apple\""},
       {"effect", "null"},
       {"numbers", "[1,2,3]"},
+      {"switches", "[true,false]"},
       {"items", "[{\"label\":\"a\",\"weight\":2,\"where\":\"Root\"}]"},
       {"targets", "[\"Root\",null]"},
       {"byMood", "{\"Angry\":3,\"Calm\":1}"},
