@@ -21,11 +21,11 @@ class AsksForLoad : public Component {
     if (asked) return;
     asked = true;
     mgr->loadScene(target);
-    sceneRightAfter = mgr->activeSceneName();
+    *sceneRightAfter = mgr->activeSceneName();
   }
   SceneManager* mgr = nullptr;
   std::string target;
-  std::string sceneRightAfter;
+  std::string* sceneRightAfter = nullptr;  // outlives the scene
   bool asked = false;
 };
 
@@ -46,10 +46,12 @@ TEST_F(Loads, ALoadAtOnceTakesEffectAtTheEndOfTheFrameNotInsideTheCaller) {
   auto& asker = ctx.createObject("Asker").addComponent<AsksForLoad>();
   asker.mgr = &mgr;
   asker.target = "keep";
+  std::string sceneRightAfter;
+  asker.sceneRightAfter = &sceneRightAfter;
   Handle<GameObject> askerObject(asker.gameObject());
   frame();  // Start
   frame();  // Update asks; the switch follows this frame's destruction
-  EXPECT_EQ(asker.sceneRightAfter, "plain");
+  EXPECT_EQ(sceneRightAfter, "plain");
   EXPECT_TRUE(askerObject.empty());
   EXPECT_EQ(mgr.activeSceneName(), "keep");
   EXPECT_EQ(loaded, (std::vector<std::string>{"plain", "keep"}));
