@@ -163,6 +163,7 @@ void read(V& v, const Json& j, ReadContext& c) {
     readColor(v, j, c);
   } else if constexpr (IsAssetRef<V>::value) {
     v.name = readAssetName(j, c, V::Kind::kKind);
+    if (!v.name.empty()) c.checkAsset(V::Kind::kKind, v.name);
   } else if constexpr (IsHandle<V>::value) {
     using T = typename IsHandle<V>::Target;
     std::string path = readPath(j, c);

@@ -65,6 +65,10 @@ class ReadContext {
   // there. Meant for deferred work.
   virtual GameObject* resolve(std::string_view path) = 0;
 
+  // Told of every asset name read; a loader that knows the assets fails
+  // here for one that does not exist.
+  virtual void checkAsset(std::string_view /*kind*/, const std::string& /*name*/) {}
+
   [[noreturn]] void fail(const std::string& message) const { throw FieldError(path_, message); }
   const std::string& path() const { return path_; }
 

@@ -71,6 +71,19 @@ class SceneBuilder::Impl : public ReadContext {
     }
   }
 
+  // Templates are ours to know: a reference to a missing one is an error now
+  // rather than when the game first instantiates it.
+  void checkAsset(std::string_view kind, const std::string& name) override {
+    if (kind != TemplateAsset::kKind) return;
+    std::shared_ptr<const Json> t;
+    try {
+      t = files_.templ(name);
+    } catch (const SceneError& e) {
+      fail(e.what());
+    }
+    if (!t) fail(fmt::format("no template '{}' ({})", name, SceneFiles::templateFile(name)));
+  }
+
   GameObject* resolve(std::string_view path) override {
     Scope& s = *resolveScope_;
     if (!s.sceneScope) {

@@ -57,6 +57,7 @@ TEST_F(SceneFixture, NestedTemplateInstancesTakeTheirOverrides) {
   Probe& watcher = probeAt(ctx, "Watcher");
   EXPECT_EQ(watcher.peer.get(), cancelLabel.getComponent<Probe>());
   EXPECT_EQ(watcher.items.at(0).where.get(), dialog);
+  EXPECT_EQ(watcher.effect.name, "button");
 
   // The listener wired in the template calls the label of its own instance.
   okP.onFire.invoke();
@@ -102,6 +103,8 @@ TEST(SceneErrors, EachKindOfBadFileNamesFileObjectAndField) {
        "scenes/s.json", "A", "Probe.onFire[0]", "takes an integer"},
       {"listener with a dangling target", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "onFire": [{"target": "B", "method": "SetActive", "arg": true}]}]}]})", {},
        "scenes/s.json", "A", "Probe.onFire[0]", "no object at path 'B'"},
+      {"dangling template reference", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "effect": "ghost"}]}]})", {},
+       "scenes/s.json", "A", "Probe.effect", "no template 'ghost' (templates/ghost.json)"},
       {"a misspelt key", R"({"objects": [{"name": "A", "childs": []}]})", {},
        "scenes/s.json", "A", "childs", "unknown key"},
       {"missing template", R"({"objects": [{"template": "ghost"}]})", {},
