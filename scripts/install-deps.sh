@@ -8,8 +8,8 @@ PACKAGES=(
   libfribidi-dev libicu-dev libnotify-dev libbox2d-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl
-  fonts-dejavu-core fonts-noto-core
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl tzdata
+  fonts-dejavu-core fonts-noto-core fonts-droid-fallback
 )
 
 missing=()

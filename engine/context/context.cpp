@@ -86,7 +86,7 @@ void Context::unloadScene(Scene& s) {
   }
   if (s.unloading_) return;
   s.unloading_ = true;
-  for (auto& sys : systems_) sys->sceneUnloading(s);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneUnloading(s);
   while (!s.roots_.empty()) destroyNow(*s.roots_.back());
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& p) { return p.get() == &s; });
   std::unique_ptr<Scene> doomed = std::move(*it);
@@ -101,7 +101,7 @@ void Context::unloadScene(Scene& s) {
 }
 
 void Context::notifySceneLoaded(Scene& s) {
-  for (auto& sys : systems_) sys->sceneLoaded(s);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneLoaded(s);
 }
 
 // --- Objects ----------------------------------------------------------------
@@ -139,9 +139,13 @@ void Context::destroy(GameObject& g) {
   if (g.destroyPending_ || !g.alive()) return;
   std::vector<GameObject*> all;
   collectSubtree(g, all);
+  // Owned delayed work stops at the request, not at the end of the frame.
   for (auto* o : all) {
     o->destroyPending_ = true;
-    for (auto& c : o->components_) c->destroyPending_ = true;
+    for (auto& c : o->components_) {
+      c->destroyPending_ = true;
+      scheduler_.cancelOwnedBy(c.get());
+    }
   }
   destroyQueue_.emplace_back(static_cast<Object*>(&g));
 }
@@ -149,6 +153,7 @@ void Context::destroy(GameObject& g) {
 void Context::destroy(Component& c) {
   if (c.destroyPending_ || !c.alive()) return;
   c.destroyPending_ = true;
+  scheduler_.cancelOwnedBy(&c);
   destroyQueue_.emplace_back(static_cast<Object*>(&c));
 }
 
@@ -194,7 +199,7 @@ void Context::destroyNow(Component& c) {
   scheduler_.cancelOwnedBy(&c);
   c.runDisable();
   if (c.awoken_) guardedHook(c, "OnDestroy", [&] { c.OnDestroy(); });
-  for (auto& sys : systems_) sys->componentDestroyed(c);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->componentDestroyed(c);
   scheduler_.cancelOwnedBy(&c);  // OnDestroy may have scheduled more
   if (c.slot_ >= 0) {
     updateList_[static_cast<size_t>(c.slot_)] = nullptr;
@@ -221,7 +226,7 @@ void Context::destroyNow(GameObject& g) {
       if (!c.alive()) continue;
       scheduler_.cancelOwnedBy(&c);
       if (c.awoken_) guardedHook(c, "OnDestroy", [&] { c.OnDestroy(); });
-      for (auto& sys : systems_) sys->componentDestroyed(c);
+      for (size_t k = 0; k < systems_.size(); ++k) systems_[k]->componentDestroyed(c);
     }
   }
   // OnDestroy may have added children or components; they go too.
@@ -322,7 +327,7 @@ void Context::step(float realDeltaSeconds) {
   time_.time += time_.deltaTime;
 
   runPosted();
-  for (auto& s : systems_) s->beginFrame();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->beginFrame();
   runStarts();
 
   fixedAccumulator_ += time_.deltaTime;
@@ -331,20 +336,20 @@ void Context::step(float realDeltaSeconds) {
     fixedAccumulator_ -= fixed;
     time_.inFixedStep = true;
     forEachLive([](Component& c) { guardedHook(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
-    for (auto& s : systems_) s->fixedStep(static_cast<float>(fixed));
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(static_cast<float>(fixed));
     time_.fixedTime += fixed;
     time_.inFixedStep = false;
   }
 
   forEachLive([](Component& c) { guardedHook(c, "Update", [&] { c.Update(); }); });
   scheduler_.tick();
-  for (auto& s : systems_) s->afterUpdate();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterUpdate();
   forEachLive([](Component& c) { guardedHook(c, "LateUpdate", [&] { c.LateUpdate(); }); });
-  for (auto& s : systems_) s->lateUpdate();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->lateUpdate();
   scheduler_.endOfFrame();
-  for (auto& s : systems_) s->endFrame();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->endFrame();
   processDestroys();
-  for (auto& s : systems_) s->afterDestroy();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterDestroy();
   processDestroys();
   compactUpdateList();
 }

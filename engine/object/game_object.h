@@ -71,14 +71,14 @@ class GameObject final : public Object {
   template <class T>
   T* getComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t) out.push_back(t);
     return out;
   }
   // This object first, then its descendants depth first.
@@ -122,7 +122,7 @@ class GameObject final : public Object {
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t) out.push_back(t);
     for (auto& ch : children_) ch->collectInChildren(out, includeInactive);
   }
 

@@ -159,6 +159,7 @@ Scheduler::Scheduler(const Time& time) : core_(std::make_shared<detail::Schedule
 Scheduler::~Scheduler() { cancelAll(); }
 
 TimerHandle Scheduler::after(const Component* owner, float seconds, std::function<void()> action) {
+  if (owner && owner->destroyPending()) return {};
   if (owner && !owner->gameObject().activeInHierarchy()) {
     logWarning("delayed action not started: '{}' is inactive", owner->name());
     return {};
@@ -172,6 +173,7 @@ TimerHandle Scheduler::after(const Component* owner, float seconds, std::functio
 }
 
 TimerHandle Scheduler::start(const Component* owner, Routine routine) {
+  if (owner && owner->destroyPending()) return {};
   if (owner && !owner->gameObject().activeInHierarchy()) {
     logWarning("routine not started: '{}' is inactive", owner->name());
     return {};

@@ -1,10 +1,18 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/log/log.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
 void Graphic::Awake() { transform().setIsRect(true); }
+
+Canvas* Graphic::canvas() const {
+  Canvas* found = nullptr;
+  for (GameObject* g = &gameObject(); g; g = g->parent())
+    if (Canvas* c = g->getComponent<Canvas>()) found = c;
+  return found;
+}
 
 void Graphic::setColor(Color c) {
   if (!isFinite(c.r) || !isFinite(c.g) || !isFinite(c.b) || !isFinite(c.a)) {

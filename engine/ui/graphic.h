@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Canvas;
+
 // Base of everything drawn on the canvas (images, raw images, labels): a
 // colour and whether it catches pointer hits. Lives on a UI object.
 class Graphic : public Component {
@@ -15,6 +17,9 @@ class Graphic : public Component {
   void setAlpha(float a);
   bool raycastTarget() const { return raycastTarget_; }
   void setRaycastTarget(bool on) { raycastTarget_ = on; }
+  // The root canvas this graphic is drawn on, or nullptr (then it is not
+  // drawn and catches no pointer).
+  Canvas* canvas() const;
 
   void Awake() override;
 

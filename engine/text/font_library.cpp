@@ -1,0 +1,183 @@
+#include "engine/text/font_library.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/context/context.h"
+#include "engine/log/log.h"
+#include "engine/text/utf8.h"
+
+namespace engine {
+
+namespace {
+
+// Debian's fonts-dejavu-core; serves when the table has no fallback entry.
+constexpr const char* kBuiltInRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBuiltInBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+int pixelSizeOf(float size) {
+  if (!std::isfinite(size)) return 1;
+  long v = std::lround(size);
+  return static_cast<int>(std::clamp(v, 1L, 1024L));
+}
+
+std::vector<std::string> pathsOf(const nlohmann::json& v) {
+  std::vector<std::string> out;
+  if (v.is_string()) out.push_back(v.get<std::string>());
+  if (v.is_array())
+    for (const auto& e : v)
+      if (e.is_string()) out.push_back(e.get<std::string>());
+  return out;
+}
+
+}  // namespace
+
+Font::Font(TTF_Font* font, std::string asset, int pixelSize, bool bold)
+    : font_(font), asset_(std::move(asset)), pixelSize_(pixelSize), bold_(bold) {
+  ascent_ = TTF_FontAscent(font_);
+  descent_ = std::abs(TTF_FontDescent(font_));
+  lineSkip_ = TTF_FontLineSkip(font_);
+}
+
+Font::~Font() { TTF_CloseFont(font_); }
+
+float Font::measure(std::string_view utf8) const {
+  if (utf8.empty()) return 0;
+  std::string s(utf8);
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(font_, s.c_str(), &w, &h) != 0) return 0;
+  return static_cast<float>(w);
+}
+
+float Font::advance(char32_t cp) const {
+  auto it = advances_.find(cp);
+  if (it != advances_.end()) return it->second;
+  int minx, maxx, miny, maxy, adv = 0;
+  if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv) != 0) adv = 0;
+  float a = static_cast<float>(adv);
+  advances_.emplace(cp, a);
+  return a;
+}
+
+bool Font::hasGlyph(char32_t cp) const { return TTF_GlyphIsProvided32(font_, static_cast<Uint32>(cp)) != 0; }
+
+FontLibrary::FontLibrary(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {
+  if (TTF_Init() != 0) {
+    logError("fonts: the font rasteriser did not start: {}", TTF_GetError());
+  } else {
+    ttfReady_ = true;
+  }
+  if (!assetsDir_.empty()) loadTable((std::filesystem::path(assetsDir_) / "fonts.json").string());
+}
+
+FontLibrary::~FontLibrary() {
+  cache_.clear();
+  if (ttfReady_) TTF_Quit();
+}
+
+FontLibrary& FontLibrary::of(Context& ctx) {
+  if (auto* lib = ctx.system<FontLibrary>()) return *lib;
+  logWarning("fonts: no font library was set up; only the built-in fallback font is known");
+  return ctx.addSystem<FontLibrary>(std::string());
+}
+
+void FontLibrary::loadTable(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    logError("fonts: cannot read the font table '{}'", path);
+    return;
+  }
+  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    logError("fonts: the font table '{}' is not a JSON object", path);
+    return;
+  }
+  if (auto it = doc.find("fallback"); it != doc.end() && it->is_string()) fallbackName_ = it->get<std::string>();
+  auto fonts = doc.find("fonts");
+  if (fonts == doc.end() || !fonts->is_object()) {
+    logError("fonts: the font table '{}' has no \"fonts\" object", path);
+    return;
+  }
+  for (const auto& [name, def] : fonts->items()) {
+    Entry e;
+    if (def.is_object()) {
+      if (auto f = def.find("file"); f != def.end()) e.regular = pathsOf(*f);
+      if (auto b = def.find("bold"); b != def.end()) e.bold = pathsOf(*b);
+    } else {
+      e.regular = pathsOf(def);
+    }
+    if (e.regular.empty()) {
+      logError("fonts: font '{}' in '{}' names no file", name, path);
+      continue;
+    }
+    table_[name] = std::move(e);
+  }
+}
+
+std::string FontLibrary::resolve(const std::vector<std::string>& candidates) const {
+  for (const auto& c : candidates) {
+    std::filesystem::path p(c);
+    if (p.is_relative() && !assetsDir_.empty()) p = std::filesystem::path(assetsDir_) / p;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(p, ec)) return p.string();
+  }
+  return {};
+}
+
+const Font* FontLibrary::open(const std::string& asset, int size, bool bold) {
+  auto key = std::make_tuple(asset, size, bold);
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second.get();
+  if (!ttfReady_) return nullptr;
+
+  std::string file;
+  bool synthetic = false;
+  auto entry = table_.find(asset);
+  if (entry != table_.end()) {
+    if (bold && !entry->second.bold.empty()) file = resolve(entry->second.bold);
+    if (file.empty()) {
+      file = resolve(entry->second.regular);
+      synthetic = bold;
+    }
+  } else if (asset == fallbackName_) {
+    file = resolve({bold ? kBuiltInBold : kBuiltInRegular});
+    if (file.empty() && bold) {
+      file = resolve({kBuiltInRegular});
+      synthetic = true;
+    }
+  }
+  if (file.empty()) return nullptr;
+  TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+  if (!f) {
+    if (reported_.insert("open:" + file).second) logError("fonts: cannot open '{}': {}", file, TTF_GetError());
+    return nullptr;
+  }
+  if (synthetic) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  auto font = std::make_unique<Font>(f, asset, size, bold);
+  const Font* out = font.get();
+  cache_.emplace(std::move(key), std::move(font));
+  return out;
+}
+
+const Font* FontLibrary::get(std::string_view asset, float pixelSize, bool bold) {
+  int size = pixelSizeOf(pixelSize);
+  std::string name(asset);
+  // A name already reported goes straight to the fallback.
+  if (!reported_.count(name))
+    if (const Font* f = open(name, size, bold)) return f;
+  if (name != fallbackName_) {
+    if (reported_.insert(name).second)
+      logWarning("fonts: font '{}' is {}; using '{}'", name, has(name) ? "unreadable" : "not in the font table",
+                 fallbackName_);
+    if (const Font* f = open(fallbackName_, size, bold)) return f;
+  }
+  if (reported_.insert("fallback:" + fallbackName_).second)
+    logError("fonts: the fallback font '{}' cannot be opened; text is not laid out", fallbackName_);
+  return nullptr;
+}
+
+}  // namespace engine

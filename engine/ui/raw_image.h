@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/object/transform.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+// A texture on the canvas (a picture by asset name, or a video frame), drawn
+// through a UV rectangle that can be moved to scroll the texture.
+class RawImage : public Graphic {
+ public:
+  const std::string& texture() const { return texture_; }
+  void setTexture(std::string name) { texture_ = std::move(name); }
+  // In texture units: (0, 0, 1, 1) shows the whole texture once.
+  Rect uvRect() const { return uvRect_; }
+  void setUvRect(Rect r);
+
+ private:
+  std::string texture_;
+  Rect uvRect_{0, 0, 1, 1};
+};
+
+}  // namespace engine
