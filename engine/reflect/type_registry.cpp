@@ -447,11 +447,14 @@ void readStruct(std::type_index t, void* v, const Json& j, ReadContext& c) {
   if (!info || info->kind != TypeInfo::Kind::Structure)
     c.fail(fmt::format("structure type '{}' is not registered", cppName(t)));
   if (!j.is_object()) c.fail(fmt::format("expected an object ({}), got {}", info->name, kindOf(j)));
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    const FieldInfo* f = info->field(it.key());
-    if (!f) c.fail(fmt::format("{} has no field '{}'", info->name, it.key()));
-    ReadContext::Sub sub(c, "." + it.key());
-    f->read(v, it.value(), c);
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (!info->field(it.key())) c.fail(fmt::format("{} has no field '{}'", info->name, it.key()));
+  // In registration order, as for components.
+  for (const FieldInfo* f : info->allFields()) {
+    auto it = j.find(f->name);
+    if (it == j.end()) continue;
+    ReadContext::Sub sub(c, "." + f->name);
+    f->read(v, *it, c);
   }
 }
 

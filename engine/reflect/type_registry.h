@@ -259,30 +259,72 @@ class TypeBuilder {
     return *this;
   }
 
-  // A data member. References (Handle) and events must be members.
-  template <class C, class V>
-  TypeBuilder& field(std::string name, V C::*member) {
-    static_assert(!std::is_function_v<V>, "use method() for member functions");
-    static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
+  // A field reached by reference: a data member (&T::speed), a member
+  // function returning a reference (&Button::onClick), or a callable taking
+  // T& and returning one. References (Handle) and events must be fields.
+  template <class A>
+  TypeBuilder& field(std::string name, A access) {
+    auto ref = accessorOf(access);
+    using R = decltype(ref(std::declval<T&>()));
+    static_assert(std::is_lvalue_reference_v<R> && !std::is_const_v<std::remove_reference_t<R>>,
+                  "a field accessor returns a non-const reference");
+    using V = std::remove_reference_t<R>;
     detail::checkFieldName(*info_, name);
+    auto self = [](const void* p) -> T& { return *detail::ownerOf<T, T>(const_cast<void*>(p)); };
     FieldInfo f;
     f.name = name;
     f.typeName = codec::typeName<V>();
-    f.read = [member](void* p, const Json& j, ReadContext& c) {
-      codec::read(detail::ownerOf<T, C>(p)->*member, j, c);
+    f.read = [ref, self](void* p, const Json& j, ReadContext& c) { codec::read(ref(self(p)), j, c); };
+    f.write = [ref, self](const void* p, const WriteContext& c) {
+      return codec::write(static_cast<const V&>(ref(self(p))), c);
     };
-    f.write = [member](const void* p, const WriteContext& c) {
-      return codec::write(detail::ownerOf<T, C>(p)->*member, c);
+    f.copy = [ref, self](void* d, const void* s, CloneContext& c) {
+      codec::copy(ref(self(d)), static_cast<const V&>(ref(self(s))), c);
     };
-    f.copy = [member](void* d, const void* s, CloneContext& c) {
-      codec::copy(detail::ownerOf<T, C>(d)->*member, detail::ownerOf<T, C>(s)->*member, c);
+    f.get = [ref, self](const void* p, const TypeRegistry& r) {
+      return codec::toValue(static_cast<const V&>(ref(self(p))), r);
     };
-    f.get = [member](const void* p, const TypeRegistry& r) {
-      return codec::toValue(detail::ownerOf<T, C>(p)->*member, r);
+    f.set = [ref, self](void* p, const Value& v, const TypeRegistry& r) { return codec::fromValue(ref(self(p)), v, r); };
+    info_->fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // A reference kept behind a getter returning P* and a setter taking P*
+  // (P a component type or GameObject), written as an object path.
+  template <class G, class S>
+  TypeBuilder& reference(std::string name, G getter, S setter) {
+    using Ptr = std::remove_cvref_t<decltype(std::invoke(getter, std::declval<const T&>()))>;
+    static_assert(std::is_pointer_v<Ptr>, "reference() takes a getter returning a pointer");
+    using P = std::remove_pointer_t<Ptr>;
+    detail::checkFieldName(*info_, name);
+    auto self = [](const void* p) -> T& { return *detail::ownerOf<T, T>(const_cast<void*>(p)); };
+    FieldInfo f;
+    f.name = name;
+    f.typeName = codec::typeName<Handle<P>>();
+    f.read = [getter, setter, self](void* p, const Json& j, ReadContext& c) {
+      std::string path = codec::readPath(j, c);
+      T* target = &self(p);
+      std::invoke(setter, *target, static_cast<P*>(nullptr));
+      if (path.empty()) return;
+      c.defer([target, setter, path](ReadContext& rc) {
+        GameObject& g = codec::resolveOrFail(rc, path);
+        if constexpr (std::is_same_v<P, GameObject>) {
+          std::invoke(setter, *target, &g);
+        } else {
+          P* t = g.getComponent<P>();
+          if (!t) codec::failMissingComponent(rc, path, std::type_index(typeid(P)));
+          std::invoke(setter, *target, t);
+        }
+      });
     };
-    f.set = [member](void* p, const Value& v, const TypeRegistry& r) {
-      return codec::fromValue(detail::ownerOf<T, C>(p)->*member, v, r);
+    f.write = [getter, self](const void* p, const WriteContext& c) {
+      return codec::write(Handle<P>(std::invoke(getter, self(p))), c);
     };
+    f.copy = [getter, setter, self](void* d, const void* s, CloneContext& c) {
+      std::invoke(setter, self(d), c.remap(std::invoke(getter, self(s))));
+    };
+    f.get = [](const void*, const TypeRegistry&) { return std::optional<Value>(); };
+    f.set = [](void*, const Value&, const TypeRegistry&) { return false; };
     info_->fields.push_back(std::move(f));
     return *this;
   }
@@ -357,6 +399,16 @@ class TypeBuilder {
   const TypeInfo& info() const { return *info_; }
 
  private:
+  template <class A>
+  static auto accessorOf(A a) {
+    if constexpr (std::is_member_object_pointer_v<A>)
+      return [a](T& t) -> auto& { return t.*a; };
+    else if constexpr (std::is_member_function_pointer_v<A>)
+      return [a](T& t) -> auto& { return (t.*a)(); };
+    else
+      return [a](T& t) -> auto& { return a(t); };
+  }
+
   TypeRegistry* reg_;
   TypeInfo* info_;
 };

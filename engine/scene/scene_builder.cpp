@@ -206,22 +206,21 @@ class SceneBuilder::Impl : public ReadContext {
       error(s, path, typeName, fmt::format("unknown component type '{}'", typeName));
     if (!t->create) error(s, path, typeName, fmt::format("'{}' is abstract and cannot be created", typeName));
     Component& comp = g.addComponent(t->create());
-    for (auto it = c.begin(); it != c.end(); ++it) {
-      if (it.key() == "type") continue;
-      if (it.key() == "enabled") {
-        comp.setEnabled(readAs<bool>(it.value(), s, path, typeName + ".enabled"));
-        continue;
-      }
-      readField(*t, comp, it.key(), it.value(), s, path);
-    }
+    if (c.contains("enabled")) comp.setEnabled(readAs<bool>(c["enabled"], s, path, typeName + ".enabled"));
+    readFields(*t, comp, c, s, path);
   }
 
-  void readField(const TypeInfo& t, Component& comp, const std::string& key, const Json& value, Scope& s,
-                 const std::string& path) {
-    std::string field = t.name + "." + key;
-    const FieldInfo* f = t.field(key);
-    if (!f) error(s, path, field, fmt::format("{} has no field '{}'", t.name, key));
-    guarded(s, path, field, [&] { f->read(TypeRegistry::instance(comp), value, *this); });
+  // In registration order, so that a type can rely on it (a slider's range
+  // before its value); keys that name no field are errors.
+  void readFields(const TypeInfo& t, Component& comp, const Json& values, Scope& s, const std::string& path) {
+    for (auto it = values.begin(); it != values.end(); ++it)
+      if (it.key() != "type" && it.key() != "enabled" && !t.field(it.key()))
+        error(s, path, t.name + "." + it.key(), fmt::format("{} has no field '{}'", t.name, it.key()));
+    for (const FieldInfo* f : t.allFields()) {
+      auto it = values.find(f->name);
+      if (it == values.end()) continue;
+      guarded(s, path, t.name + "." + f->name, [&] { f->read(TypeRegistry::instance(comp), *it, *this); });
+    }
   }
 
   // name (when allowed), tag, active, static, transform.
@@ -357,14 +356,12 @@ class SceneBuilder::Impl : public ReadContext {
         error(outer, targetPath, it.key(), fmt::format("unknown component type '{}'", it.key()));
       auto* comp = dynamic_cast<Component*>(t->findOn(*target));
       if (!comp) error(outer, targetPath, it.key(), fmt::format("the object has no {} to override", it.key()));
-      if (!it.value().is_object()) error(outer, targetPath, it.key(), "expected an object of fields");
-      for (auto f = it.value().begin(); f != it.value().end(); ++f) {
-        if (f.key() == "enabled") {
-          comp->setEnabled(readAs<bool>(f.value(), outer, targetPath, it.key() + ".enabled"));
-          continue;
-        }
-        readField(*t, *comp, f.key(), f.value(), outer, targetPath);
-      }
+      const Json& values = it.value();
+      if (!values.is_object()) error(outer, targetPath, it.key(), "expected an object of fields");
+      if (values.contains("type")) error(outer, targetPath, it.key() + ".type", "an override cannot change the type");
+      if (values.contains("enabled"))
+        comp->setEnabled(readAs<bool>(values["enabled"], outer, targetPath, it.key() + ".enabled"));
+      readFields(*t, *comp, values, outer, targetPath);
     }
   }
 

@@ -26,7 +26,9 @@ struct RegistryTest : ::testing::Test {
 TEST_F(RegistryTest, EveryEngineTypeIsRegisteredAndItsFactoryMakesIt) {
   TypeRegistry fresh;
   registerEngineTypes(fresh);
-  for (const char* name : {"GameObject", "Graphic"}) {
+  for (const char* name : {"GameObject", "Graphic", "Image", "RawImage", "Camera", "Canvas", "Button", "Slider",
+                           "ScrollRect", "EventTrigger", "Label", "AudioSource", "Animator", "ParticleEmitter",
+                           "Rect", "FloatRange", "ParticleBurst"}) {
     const TypeInfo* t = fresh.find(name);
     ASSERT_NE(t, nullptr) << name;
     if (t->kind != TypeInfo::Kind::Component) continue;

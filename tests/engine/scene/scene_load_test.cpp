@@ -4,7 +4,13 @@
 #include "engine/scene/scene_error.h"
 #include "engine/scene/scene_dump.h"
 #include "engine/scene/scene_files.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/scene/scene_fixture.h"
 
 using namespace engine;
@@ -239,6 +245,44 @@ TEST_F(Dumps, ADumpedSceneLoadsBackTheSame) {
     ASSERT_EQ(mgr.activeSceneName(), copy) << mgr.lastError();
     EXPECT_EQ(dumpScene(*types, ctx.activeScene()), first);
   }
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(SceneFixture, TheEnginesComponentsComeFromSceneData) {
+  mgr.loadScene("ui");
+  frame();
+  ASSERT_EQ(mgr.activeSceneName(), "ui") << mgr.lastError();
+  GameObject& canvas = scenetest::must(ctx.activeScene().find("Canvas"));
+  EXPECT_EQ(scenetest::must(canvas.getComponent<Canvas>()).sortingOrder(), 2);
+  Label& title = scenetest::must(scenetest::must(canvas.find("Title")).getComponent<Label>());
+  EXPECT_EQ(title.text(), "Hello");
+  EXPECT_EQ(title.horizontalAlignment(), HorizontalTextAlign::Center);
+  EXPECT_EQ(title.color(), (Color{1, 0, 0, 1}));
+  GameObject& panel = scenetest::must(canvas.find("Panel"));
+  Image& panelImage = scenetest::must(panel.getComponent<Image>());
+  EXPECT_EQ(panelImage.type(), ImageType::Filled);
+  EXPECT_FLOAT_EQ(panelImage.fillAmount(), 0.25f);
+  EXPECT_FALSE(panelImage.raycastTarget());
+  Slider& volume = scenetest::must(scenetest::must(canvas.find("Volume")).getComponent<Slider>());
+  EXPECT_FLOAT_EQ(volume.value(), 4.0f);
+  EXPECT_EQ(volume.fillRect(), canvas.find("Volume/Fill"));
+  auto& sparks = scenetest::must(scenetest::must(canvas.find("Sparks")).getComponent<ParticleEmitter>());
+  ASSERT_EQ(sparks.bursts.size(), 1u);
+  EXPECT_EQ(sparks.bursts[0].count, 12);
+  EXPECT_FLOAT_EQ(sparks.startSize.max, 9.0f);
+
+  scenetest::must(scenetest::must(canvas.find("Close")).getComponent<Button>()).onClick().invoke();
+  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_FLOAT_EQ(title.alpha(), 0.5f);
+
+  // A clone's slider fills its own bar.
+  Slider& copy = mgr.instantiate(volume, &canvas);
+  EXPECT_EQ(copy.fillRect(), copy.gameObject().find("Fill"));
+  EXPECT_FLOAT_EQ(copy.value(), 4.0f);
 }
 
 }  // namespace
