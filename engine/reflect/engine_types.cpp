@@ -156,9 +156,102 @@ void registerAudio(TypeRegistry& r) {
       .method("Stop", &AudioSource::stop);
 }
 
+// An animator state as scene data writes it: the clip inline.
+struct AnimatorStateData {
+  std::string name;
+  float speed = 1;
+  AnimationClip clip;
+};
+
+void readAnimValue(AnimValue& v, const Json& j, ReadContext& c) {
+  if (j.is_boolean()) {
+    v = j.get<bool>();
+  } else if (j.is_number()) {
+    v = j.get<float>();
+  } else if (j.is_string()) {
+    v = j.get<std::string>();
+  } else if (j.is_array() && j.size() == 2) {
+    Vec2 x;
+    codec::read(x, j, c);
+    v = x;
+  } else if (j.is_array() && j.size() == 3) {
+    Vec3 x;
+    codec::read(x, j, c);
+    v = x;
+  } else if (j.is_array() && j.size() == 4) {
+    Color x;
+    codec::read(x, j, c);
+    v = x;
+  } else {
+    c.fail("a key is a number, a bool, a string, [x, y], [x, y, z] or a colour [r, g, b, a]");
+  }
+}
+
+Json writeAnimValue(const AnimValue& v, const WriteContext& c) {
+  return std::visit([&](const auto& x) { return codec::write(x, c); }, v);
+}
+
+// Event arguments in data: none, a string, or a number (given as its text;
+// the method's parameter decides).
+void readEventArg(AnimationEventArg& v, const Json& j, ReadContext& c) {
+  if (j.is_null())
+    v = std::monostate{};
+  else if (j.is_string())
+    v = j.get<std::string>();
+  else if (j.is_number())
+    v = j.dump();
+  else
+    c.fail("an event argument is null, a string or a number");
+}
+
+Json writeEventArg(const AnimationEventArg& v, const WriteContext& c) {
+  if (auto* s = std::get_if<std::string>(&v)) return Json(*s);
+  if (auto* h = std::get_if<Handle<Object>>(&v)) {
+    if (auto* g = dynamic_cast<GameObject*>(h->get())) return Json(c.pathOf(*g));
+  }
+  return Json(nullptr);
+}
+
 void registerAnimation(TypeRegistry& r) {
-  // States and clips are built by the animation module, not read here.
+  r.value<AnimValue>("AnimValue", readAnimValue, writeAnimValue);
+  r.value<AnimationEventArg>("AnimationEventArg", readEventArg, writeEventArg);
+  r.enumeration<AnimInterpolation>("AnimInterpolation")
+      .value("Linear", AnimInterpolation::Linear)
+      .value("Constant", AnimInterpolation::Constant);
+  r.structure<AnimationKey>("AnimationKey").field("time", &AnimationKey::time).field("value", &AnimationKey::value);
+  r.structure<AnimationTrack>("AnimationTrack")
+      .field("path", &AnimationTrack::path)
+      .field("component", &AnimationTrack::component)
+      .field("property", &AnimationTrack::property)
+      .field("interpolation", &AnimationTrack::interpolation)
+      .field("keys", &AnimationTrack::keys);
+  r.structure<AnimationEvent>("AnimationEvent")
+      .field("time", &AnimationEvent::time)
+      .field("function", &AnimationEvent::function)
+      .field("argument", &AnimationEvent::argument);
+  r.structure<AnimationClip>("AnimationClip")
+      .field("name", &AnimationClip::name)
+      .field("length", &AnimationClip::length)
+      .field("loop", &AnimationClip::loop)
+      .field("tracks", &AnimationClip::tracks)
+      .field("events", &AnimationClip::events);
+  r.structure<AnimatorStateData>("AnimatorState")
+      .field("name", &AnimatorStateData::name)
+      .field("speed", &AnimatorStateData::speed)
+      .field("clip", &AnimatorStateData::clip);
+  // States are added to what the animator has (a state of the same name is
+  // refused by the animator).
+  auto states = [](const Animator& a) {
+    std::vector<AnimatorStateData> out;
+    for (auto& s : a.states()) out.push_back({s.name, s.speed, s.clip ? *s.clip : AnimationClip{}});
+    return out;
+  };
+  auto setStates = [](Animator& a, const std::vector<AnimatorStateData>& list) {
+    for (auto& d : list)
+      if (!a.hasState(d.name)) a.addState(AnimatorState{d.name, AnimationClip::make(d.clip), d.speed});
+  };
   r.type<Animator>("Animator")
+      .property("states", states, setStates)
       .property("defaultState", &Animator::defaultState, &Animator::setDefaultState)
       .property("speed", &Animator::speed, &Animator::setSpeed)
       .method("Play", &Animator::play);

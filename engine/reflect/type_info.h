@@ -175,6 +175,11 @@ struct TypeInfo {
   // Deques: listeners wired in data keep pointers to methods.
   std::deque<FieldInfo> fields;
   std::deque<MethodInfo> methods;
+  // A value type read and written whole (a variant, say) instead of by
+  // fields; its copy is plain assignment.
+  std::function<void(void*, const Json&, ReadContext&)> readWhole;
+  std::function<Json(const void*, const WriteContext&)> writeWhole;
+  std::function<void(void*, const void*)> assignWhole;
 
   const FieldInfo* field(std::string_view n) const;
   const MethodInfo* method(std::string_view n) const;

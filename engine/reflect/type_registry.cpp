@@ -446,6 +446,10 @@ void readStruct(std::type_index t, void* v, const Json& j, ReadContext& c) {
   const TypeInfo* info = c.types().find(t);
   if (!info || info->kind != TypeInfo::Kind::Structure)
     c.fail(fmt::format("structure type '{}' is not registered", cppName(t)));
+  if (info->readWhole) {
+    info->readWhole(v, j, c);
+    return;
+  }
   if (!j.is_object()) c.fail(fmt::format("expected an object ({}), got {}", info->name, kindOf(j)));
   for (auto it = j.begin(); it != j.end(); ++it)
     if (!info->field(it.key())) c.fail(fmt::format("{} has no field '{}'", info->name, it.key()));
@@ -462,6 +466,7 @@ Json writeStruct(std::type_index t, const void* v, const WriteContext& c) {
   const TypeInfo* info = c.types.find(t);
   Json out = Json::object();
   if (!info) return out;
+  if (info->writeWhole) return info->writeWhole(v, c);
   for (const FieldInfo* f : info->allFields()) out[f->name] = f->write(v, c);
   return out;
 }
@@ -469,6 +474,10 @@ Json writeStruct(std::type_index t, const void* v, const WriteContext& c) {
 void copyStruct(std::type_index t, void* d, const void* s, CloneContext& c) {
   const TypeInfo* info = c.types.find(t);
   if (!info) return;
+  if (info->assignWhole) {
+    info->assignWhole(d, s);
+    return;
+  }
   for (const FieldInfo* f : info->allFields()) f->copy(d, s, c);
 }
 

@@ -52,6 +52,11 @@ class TypeRegistry {
   TypeBuilder<T> structure(std::string name);
   template <class E>
   EnumBuilder<E> enumeration(std::string name);
+  // A value type with its own reader and writer:
+  //   read(T&, const Json&, ReadContext&) (failing through ReadContext::fail)
+  //   write(const T&, const WriteContext&) -> Json
+  template <class T, class R, class W>
+  void value(std::string name, R read, W write);
 
   const TypeInfo* find(std::string_view name) const;
   const TypeInfo* find(std::type_index t) const;
@@ -445,6 +450,16 @@ TypeBuilder<T> TypeRegistry::structure(std::string name) {
   auto info = std::make_unique<TypeInfo>(std::move(name), std::type_index(typeid(T)), TypeInfo::Kind::Structure);
   TypeInfo& ref = add(std::move(info));
   return TypeBuilder<T>(*this, ref);
+}
+
+template <class T, class R, class W>
+void TypeRegistry::value(std::string name, R read, W write) {
+  static_assert(!std::is_base_of_v<Object, T> && std::is_default_constructible_v<T> && std::is_copy_assignable_v<T>);
+  auto info = std::make_unique<TypeInfo>(std::move(name), std::type_index(typeid(T)), TypeInfo::Kind::Structure);
+  info->readWhole = [read](void* p, const Json& j, ReadContext& c) { read(*static_cast<T*>(p), j, c); };
+  info->writeWhole = [write](const void* p, const WriteContext& c) { return Json(write(*static_cast<const T*>(p), c)); };
+  info->assignWhole = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
+  add(std::move(info));
 }
 
 template <class E>

@@ -2,8 +2,11 @@
 
 #include <chrono>
 
+#include "engine/animation/animation_system.h"
+#include "engine/animation/animator.h"
 #include "engine/context/context.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/scene/animation_link.h"
 #include "engine/scene/clone.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/scene_files.h"
@@ -11,7 +14,11 @@
 namespace engine {
 
 SceneManager::SceneManager(Context& ctx, SceneManagerDef def, std::shared_ptr<const TypeRegistry> types)
-    : ctx_(ctx), types_(std::move(types)), files_(std::make_shared<SceneFiles>(std::move(def.assetsDir))) {}
+    : ctx_(ctx), types_(std::move(types)), files_(std::make_shared<SceneFiles>(std::move(def.assetsDir))) {
+  // Animators of loaded scenes key any registered field and call any
+  // registered method.
+  linkAnimationToRegistry(AnimationSystem::of(ctx).bindings(), types_);
+}
 
 SceneManager::~SceneManager() {
   for (auto& op : queue_)

@@ -61,7 +61,10 @@ class LoadOperation {
 // the new scene is built held and checked first (a bad file leaves the old
 // scene untouched), then the old scene is destroyed, then the new objects
 // are created, then the scene-loaded event fires. Objects in the persistent
-// scene survive.
+// scene survive. A load asked for by an object of the old scene while it is
+// being unloaded is ignored (with a log line): leaving a scene starts nothing.
+// A load at once asked for while background loads wait goes first. The
+// manager also lets the context's animators reach every registered field.
 class SceneManager : public System {
  public:
   SceneManager(Context& ctx, SceneManagerDef def, std::shared_ptr<const TypeRegistry> types);

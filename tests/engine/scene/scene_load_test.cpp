@@ -4,6 +4,7 @@
 #include "engine/scene/scene_error.h"
 #include "engine/scene/scene_dump.h"
 #include "engine/scene/scene_files.h"
+#include "engine/animation/animator.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
@@ -226,7 +227,7 @@ struct Dumps : HoldsCopyAssets, SceneFixture {
 // Whatever a scene holds, its dump loads back as the same scene: every field
 // reader matches its writer, references and wired listeners included.
 TEST_F(Dumps, ADumpedSceneLoadsBackTheSame) {
-  for (const char* name : {"board", "menu"}) {
+  for (const char* name : {"board", "menu", "ui", "anim"}) {
     SCOPED_TRACE(name);
     for (auto& f : std::filesystem::directory_iterator(scenetest::dataDir() / "templates"))
       std::filesystem::copy_file(f.path(), assets.dir() / "templates" / f.path().filename(),
@@ -283,6 +284,28 @@ TEST_F(SceneFixture, TheEnginesComponentsComeFromSceneData) {
   Slider& copy = mgr.instantiate(volume, &canvas);
   EXPECT_EQ(copy.fillRect(), copy.gameObject().find("Fill"));
   EXPECT_FLOAT_EQ(copy.value(), 4.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneFixture, AnimatorStatesFromSceneDataDriveRegisteredFields) {
+  mgr.loadScene("anim");
+  frame();
+  ASSERT_EQ(mgr.activeSceneName(), "anim") << mgr.lastError();
+  GameObject& g = scenetest::must(ctx.activeScene().find("Spinner"));
+  Animator& a = scenetest::must(g.getComponent<Animator>());
+  ASSERT_EQ(a.states().size(), 1u);
+  EXPECT_EQ(a.defaultState(), "Grow");
+  Probe& p = scenetest::must(g.getComponent<Probe>());
+  for (int i = 0; i < 45; ++i) frame();  // three quarters of a second
+  EXPECT_NEAR(p.speed, 7.5f, 0.5f);
+  EXPECT_EQ(p.mood, probe::Mood::Angry);
+  EXPECT_EQ(p.count, 2);  // the event at half a second
+  // A clone carries the states.
+  Animator& copy = mgr.instantiate(a);
+  EXPECT_EQ(copy.states().size(), 1u);
 }
 
 }  // namespace
