@@ -24,32 +24,42 @@ Value toValue(const AnimValue& a) {
   return std::visit([](const auto& x) { return Value(x); }, a);
 }
 
-// The event's argument in the form the method takes.
-std::optional<MethodArg> toArg(const AnimationEventArg& a, ArgKind want) {
+// The event's argument in the form the method takes; false when it has none.
+bool toArg(const AnimationEventArg& a, ArgKind want, MethodArg& out) {
   const std::string* s = std::get_if<std::string>(&a);
   switch (want) {
-    case ArgKind::None: return MethodArg{};
-    case ArgKind::String: return MethodArg(s ? *s : std::string());
+    case ArgKind::None:
+      out = std::monostate{};
+      return true;
+    case ArgKind::String:
+      out = s ? *s : std::string();
+      return true;
     case ArgKind::Int:
     case ArgKind::Float: {
-      if (!s) return std::nullopt;
+      if (!s) return false;
       char* end = nullptr;
       float f = std::strtof(s->c_str(), &end);
-      if (end == s->c_str() || *end != '\0') return std::nullopt;
-      return want == ArgKind::Int ? MethodArg(static_cast<int>(f)) : MethodArg(f);
+      if (end == s->c_str() || *end != '\0') return false;
+      if (want == ArgKind::Int)
+        out = static_cast<int>(f);
+      else
+        out = f;
+      return true;
     }
     case ArgKind::Bool:
-      if (!s) return std::nullopt;
-      return MethodArg(*s == "true" || *s == "1");
+      if (!s) return false;
+      out = (*s == "true" || *s == "1");
+      return true;
     case ArgKind::Object: {
       auto* h = std::get_if<Handle<Object>>(&a);
       Object* o = h ? h->get() : nullptr;
-      if (auto* g = dynamic_cast<GameObject*>(o)) return MethodArg(Handle<GameObject>(g));
-      if (auto* c = dynamic_cast<Component*>(o)) return MethodArg(Handle<GameObject>(&c->gameObject()));
-      return MethodArg(Handle<GameObject>());
+      GameObject* g = dynamic_cast<GameObject*>(o);
+      if (auto* c = dynamic_cast<Component*>(o)) g = &c->gameObject();
+      out = Handle<GameObject>(g);
+      return true;
     }
   }
-  return std::nullopt;
+  return false;
 }
 
 }  // namespace
@@ -80,12 +90,12 @@ void linkAnimationToRegistry(AnimationBindings& bindings, std::shared_ptr<const 
       const TypeInfo* t = types->typeOf(*c);
       const MethodInfo* m = t ? t->method(method) : nullptr;
       if (!m) continue;
-      std::optional<MethodArg> a = toArg(arg, m->arg);
-      if (!a) {
+      MethodArg a;
+      if (!toArg(arg, m->arg, a)) {
         logError("animation event '{}' on '{}': the argument does not fit", method, g.name());
         continue;
       }
-      received = m->invoke(*c, *a) || received;
+      received = m->invoke(*c, a) || received;
     }
     return received;
   });
