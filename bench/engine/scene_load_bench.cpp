@@ -109,6 +109,14 @@ void BM_LoadScene500(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScene500)->Unit(benchmark::kMillisecond);
 
+// Parsing alone, for comparison.
+void BM_ParseScene500(benchmark::State& state) {
+  Assets assets;
+  SceneFiles files(assets.dir);
+  for (auto _ : state) benchmark::DoNotOptimize(files.scene("grid"));
+}
+BENCHMARK(BM_ParseScene500)->Unit(benchmark::kMillisecond);
+
 // The whole switch through the scene manager: old scene out, new one in.
 void BM_SwitchScene500(benchmark::State& state) {
   Assets assets;
@@ -119,6 +127,7 @@ void BM_SwitchScene500(benchmark::State& state) {
     mgr.loadScene("grid");
     ctx.step(1.0f / 60);
     state.PauseTiming();
+    if (ctx.activeScene().rootCount() != 50) state.SkipWithError(mgr.lastError().c_str());
     mgr.loadScene("empty");
     ctx.step(1.0f / 60);
     state.ResumeTiming();

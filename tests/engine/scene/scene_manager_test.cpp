@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/log/log.h"
 #include "engine/scene/scene_fixture.h"
 
 using namespace engine;
@@ -152,6 +153,24 @@ TEST_F(Loads, AMissingManagerComesFromItsTemplateOnlyWhenAbsent) {
   open("other");  // the scene brings its own
   EXPECT_EQ(ctx.findObjectsOfType<Probe>().size(), 1u);
   EXPECT_EQ(must(ctx.findObjectOfType<Probe>()).text, "from the scene");
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving a scene starts nothing: an object of the old scene that asks for a
+// load while it is destroyed by the switch is not obeyed.
+TEST_F(Loads, ALoadAskedWhileTheOldSceneUnloadsIsIgnored) {
+  open("plain");
+  Probe& p = ctx.createObject("Effect").addComponent<Probe>();
+  p.onDestroyed.addListener([this] { mgr.loadScene("menu"); });
+  LogCapture log;
+  open("keep");
+  frame();
+  frame();
+  EXPECT_EQ(mgr.activeSceneName(), "keep");
+  EXPECT_EQ(log.count("ignored"), 1);
 }
 
 }  // namespace
