@@ -52,16 +52,9 @@ void DirectReadContext::finish() {
 
 std::string WriteContext::pathOf(const GameObject& g) const {
   if (&g == top) return ".";
+  // Up to the top object, or to the scene root when g is not below it.
   std::vector<const GameObject*> chain;
-  bool underTop = false;
-  for (const GameObject* o = &g; o; o = o->parent()) {
-    if (o == top) {
-      underTop = true;
-      break;
-    }
-    chain.push_back(o);
-  }
-  (void)underTop;
+  for (const GameObject* o = &g; o && o != top; o = o->parent()) chain.push_back(o);
   std::string out;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     if (!out.empty()) out += '/';
