@@ -4,8 +4,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/physics/colliders_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
+#include "engine/tween/animation_curve.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween_component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
@@ -286,9 +291,111 @@ void registerParticles(TypeRegistry& r) {
       .method("Emit", &P::emit);
 }
 
+void registerPhysics(TypeRegistry& r) {
+  r.enumeration<BodyType2D>("BodyType2D")
+      .value("Dynamic", BodyType2D::Dynamic)
+      .value("Kinematic", BodyType2D::Kinematic)
+      .value("Static", BodyType2D::Static);
+  r.type<Collider2D>("Collider2D")
+      .property("isTrigger", &Collider2D::isTrigger, &Collider2D::setTrigger)
+      .property("offset", &Collider2D::offset, &Collider2D::setOffset)
+      .property("density", &Collider2D::density, &Collider2D::setDensity)
+      .property("friction", &Collider2D::friction, &Collider2D::setFriction)
+      .property("bounciness", &Collider2D::bounciness, &Collider2D::setBounciness);
+  // A size given in data ends fitting the rectangle unless fitRect follows.
+  r.type<BoxCollider2D>("BoxCollider2D")
+      .base<Collider2D>()
+      .property("size", &BoxCollider2D::size, &BoxCollider2D::setSize)
+      .property("fitRect", &BoxCollider2D::fitsRect, &BoxCollider2D::setFitRect);
+  r.type<CircleCollider2D>("CircleCollider2D")
+      .base<Collider2D>()
+      .property("radius", &CircleCollider2D::radius, &CircleCollider2D::setRadius);
+  r.type<PolygonCollider2D>("PolygonCollider2D")
+      .base<Collider2D>()
+      .property("points", &PolygonCollider2D::points, &PolygonCollider2D::setPoints);
+  r.type<Rigidbody2D>("Rigidbody2D")
+      .property("bodyType", &Rigidbody2D::bodyType, &Rigidbody2D::setBodyType)
+      .property("simulated", &Rigidbody2D::simulated, &Rigidbody2D::setSimulated)
+      .property("gravityScale", &Rigidbody2D::gravityScale, &Rigidbody2D::setGravityScale)
+      .property("drag", &Rigidbody2D::drag, &Rigidbody2D::setDrag)
+      .property("angularDrag", &Rigidbody2D::angularDrag, &Rigidbody2D::setAngularDrag)
+      .property("freezeRotation", &Rigidbody2D::freezeRotation, &Rigidbody2D::setFreezeRotation)
+      .method("WakeUp", &Rigidbody2D::wakeUp)
+      .method("Sleep", &Rigidbody2D::sleep);
+}
+
+void registerTween(TypeRegistry& r) {
+  using namespace tween;
+  auto ease = r.enumeration<Ease>("Ease");
+  for (int i = 0; i <= static_cast<int>(Ease::InOutBounce); ++i)
+    ease.value(std::string(easeName(static_cast<Ease>(i))), static_cast<Ease>(i));
+  r.enumeration<TweenKind>("TweenKind")
+      .value("Move", TweenKind::Move)
+      .value("LocalMove", TweenKind::LocalMove)
+      .value("AnchorPos", TweenKind::AnchorPos)
+      .value("AnchorPosX", TweenKind::AnchorPosX)
+      .value("AnchorPosY", TweenKind::AnchorPosY)
+      .value("Rotate", TweenKind::Rotate)
+      .value("LocalRotate", TweenKind::LocalRotate)
+      .value("Scale", TweenKind::Scale)
+      .value("Size", TweenKind::Size)
+      .value("Color", TweenKind::Color)
+      .value("Fade", TweenKind::Fade);
+  r.enumeration<LoopType>("LoopType")
+      .value("Restart", LoopType::Restart)
+      .value("Yoyo", LoopType::Yoyo)
+      .value("Incremental", LoopType::Incremental);
+  r.enumeration<RotateMode>("RotateMode")
+      .value("Fast", RotateMode::Fast)
+      .value("FastBeyond360", RotateMode::FastBeyond360)
+      .value("WorldAxisAdd", RotateMode::WorldAxisAdd)
+      .value("LocalAxisAdd", RotateMode::LocalAxisAdd);
+  r.structure<Keyframe>("Keyframe")
+      .field("time", &Keyframe::time)
+      .field("value", &Keyframe::value)
+      .field("inTangent", &Keyframe::inTangent)
+      .field("outTangent", &Keyframe::outTangent);
+  // A curve is its list of keys.
+  r.value<AnimationCurve>(
+      "AnimationCurve",
+      [](AnimationCurve& c, const Json& j, ReadContext& rc) {
+        std::vector<Keyframe> keys;
+        codec::read(keys, j, rc);
+        c = AnimationCurve(std::move(keys));
+      },
+      [](const AnimationCurve& c, const WriteContext& wc) { return codec::write(c.keys(), wc); });
+  using T = TweenComponent;
+  r.type<T>("TweenComponent")
+      .field("id", &T::id)
+      .field("target", &T::target)
+      .field("kind", &T::kind)
+      .field("endValue", &T::endValue)
+      .field("endNumber", &T::endNumber)
+      .field("endColor", &T::endColor)
+      .field("duration", &T::duration)
+      .field("delay", &T::delay)
+      .field("ease", &T::ease)
+      .field("overshoot", &T::overshoot)
+      .field("useCurve", &T::useCurve)
+      .field("curve", &T::curve)
+      .field("loops", &T::loops)
+      .field("loopType", &T::loopType)
+      .field("rotateMode", &T::rotateMode)
+      .field("relative", &T::relative)
+      .field("isFrom", &T::isFrom)
+      .field("speedBased", &T::speedBased)
+      .field("playOnStart", &T::playOnStart)
+      .method("Play", &T::play)
+      .method("Pause", &T::pause)
+      .method("Restart", &T::restart)
+      .method("Kill", [](T& t) { t.kill(); });
+}
+
 }  // namespace
 
 void registerEngineTypes(TypeRegistry& r) {
+  registerPhysics(r);
+  registerTween(r);
   registerUi(r);
   registerText(r);
   registerAudio(r);

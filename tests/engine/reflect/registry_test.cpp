@@ -28,11 +28,13 @@ TEST_F(RegistryTest, EveryEngineTypeIsRegisteredAndItsFactoryMakesIt) {
   registerEngineTypes(fresh);
   for (const char* name : {"GameObject", "Graphic", "Image", "RawImage", "Camera", "Canvas", "Button", "Slider",
                            "ScrollRect", "EventTrigger", "Label", "AudioSource", "Animator", "ParticleEmitter",
-                           "Rect", "FloatRange", "ParticleBurst"}) {
+                           "Rect", "FloatRange", "ParticleBurst", "Collider2D", "BoxCollider2D", "CircleCollider2D",
+                           "PolygonCollider2D", "Rigidbody2D", "TweenComponent", "AnimationCurve", "Keyframe"}) {
     const TypeInfo* t = fresh.find(name);
     ASSERT_NE(t, nullptr) << name;
     if (t->kind != TypeInfo::Kind::Component) continue;
-    ASSERT_TRUE(t->create) << name;
+    ASSERT_EQ(static_cast<bool>(t->create), std::string(name) != "Collider2D") << name;  // only the abstract base lacks one
+    if (!t->create) continue;
     auto c = t->create();
     EXPECT_EQ(fresh.typeOf(*c), t) << name;
   }

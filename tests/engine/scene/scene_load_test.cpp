@@ -6,6 +6,9 @@
 #include "engine/scene/scene_files.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/physics/colliders_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/tween/tween_component.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -275,6 +278,17 @@ TEST_F(SceneFixture, TheEnginesComponentsComeFromSceneData) {
   ASSERT_EQ(sparks.bursts.size(), 1u);
   EXPECT_EQ(sparks.bursts[0].count, 12);
   EXPECT_FLOAT_EQ(sparks.startSize.max, 9.0f);
+
+  GameObject& crate = scenetest::must(canvas.find("Crate"));
+  auto& box = scenetest::must(crate.getComponent<BoxCollider2D>());
+  EXPECT_TRUE(box.isTrigger());
+  EXPECT_EQ(box.size(), (Vec2{40, 30}));
+  EXPECT_EQ(scenetest::must(crate.getComponent<Rigidbody2D>()).bodyType(), BodyType2D::Kinematic);
+  auto& tw = scenetest::must(crate.getComponent<tween::TweenComponent>());
+  EXPECT_EQ(tw.id, "pulse");
+  EXPECT_EQ(tw.ease, tween::Ease::OutBack);
+  ASSERT_EQ(tw.curve.keys().size(), 2u);
+  EXPECT_FLOAT_EQ(tw.curve.keys()[1].inTangent, 2.0f);
 
   scenetest::must(scenetest::must(canvas.find("Close")).getComponent<Button>()).onClick().invoke();
   EXPECT_FALSE(panel.activeSelf());
