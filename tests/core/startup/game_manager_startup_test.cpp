@@ -99,8 +99,10 @@ TEST_F(StartupTest, ASecondCopyStartsNothing) {
   makeGameManager();
   frames(1);
   GameManager& copy = makeGameManager("Copy");
-  frames(2);
   EXPECT_TRUE(copy.isCopy());
+  engine::Handle<GameManager> copyHandle(copy);
+  frames(2);
+  EXPECT_TRUE(copyHandle.empty());
   EXPECT_EQ(notifications->inits, 1);
   EXPECT_EQ(svc.adMediation->appKeys.size(), 1u);
 }
