@@ -332,19 +332,24 @@ TEST_F(DraggableItemTest, TheResetterSendsEveryWatchedItemHomeAfterEachRelease) 
   expectNear(at(a), {300, 960});
   EXPECT_EQ(sounds, 1);
 
-  // A press on the way back stops the return; Disable sends it home too.
+  // A press on the way back stops that item's return (only that one's);
+  // Disable sends it home too.
   input.drag({Vec2{800, 960}, Vec2{800, 200}}, 0.2f);
   input.advance(0.1f);
-  Vec2 caught = at(b);
-  da.HandlePointerDown(nullptr);  // unrelated item: b keeps going
+  Vec2 before = at(b);
+  da.HandlePointerDown(nullptr);
+  da.HandlePointerUp(nullptr);
+  input.advance(0.1f);
+  EXPECT_GT(at(b).y, before.y + 10) << "b goes on home";
   db.HandlePointerDown(nullptr);
+  Vec2 caught = at(b);
   input.advance(1);
-  expectNear(at(b), caught + (at(b) - caught), 0.01f);
-  EXPECT_GT(std::abs(at(b).y - 960), 100) << "stopped on its way";
+  expectNear(at(b), caught, 0.5f);
+  EXPECT_LT(caught.y, 900);
   db.Disable();
   input.advance(1);
   expectNear(at(b), {800, 960});
-  EXPECT_EQ(sounds, 3);
+  EXPECT_EQ(sounds, 4);  // a's forced release counts
 }
 
 }  // namespace
