@@ -20,7 +20,7 @@ namespace core_test {
 // (so physics queries under the pointer and the canvas agree), and the
 // test input driver.
 class ComponentTest : public ::testing::Test {
- protected:
+ public:
   engine::Context ctx;
   engine::tween::TweenSystem& tweens = engine::tween::TweenSystem::of(ctx);
   engine::PhysicsSystem& physics = engine::PhysicsSystem::of(ctx);
