@@ -36,7 +36,9 @@ TEST_P(DraggableTriggerCases, DragsInWorldSpace) {
   d.DragEndedEvent.addListener([&] { ++ended; });
   d.setEnabled(!c.switchedOff);
   frame();
-  if (!c.switchedOff) EXPECT_EQ(d.cam.get(), camera);
+  if (!c.switchedOff) {
+    EXPECT_EQ(d.cam.get(), camera);
+  }
   input.drag({Vec2{560, 960}, Vec2{700, 700}, Vec2{800, 500}}, 0.3f);
   expectNear(at(g), c.end);
   EXPECT_EQ(g.transform().position().z, 5.0f);
