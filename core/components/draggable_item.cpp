@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/extension_methods/extension_methods.h"
 #include "engine/context/context.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -104,12 +105,8 @@ void DraggableItem::Disable() {
 }
 
 void DraggableItem::ResetPosition() {
-  if (autoResetSound) {
-    if (playSound)
-      playSound(autoResetSound);
-    else
-      engine::logWarning("draggable '{}' has a reset sound but no sound player", name());
-  }
+  // Not stopped at the next scene change.
+  if (autoResetSound) ExtensionMethods::Play(autoResetSound, false);
   t.kill();
   Vec3 end{startPos.x, startPos.y, 0};
   if (autoResetSpace == Space::Local)

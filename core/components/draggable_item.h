@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
@@ -12,9 +11,6 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/event_trigger.h"
-
-// Plays a clip once, not stopped at the next scene change.
-using SoundPlayer = std::function<void(const std::shared_ptr<engine::AudioClip>&)>;
 
 // Lets the player drag a picture (a UI item, or an object moved by a 2D
 // rigid body) with one finger. Levels listen to its two events, read and
@@ -58,9 +54,6 @@ class DraggableItem : public engine::EventTrigger {
   engine::Handle<engine::GameObject> canvas;
   engine::tween::TweenRef t;
   engine::Handle<engine::GameObject> customTarget;  // moved instead of the item when set
-
-  // Plays autoResetSound; the game's sound player is wired in here.
-  SoundPlayer playSound;
 
   // Press: takes the pointer id from the data (kept when there is none),
   // keeps the offset to the finger, starts the drag, raises

@@ -1,5 +1,6 @@
 #include "core/components/draggable_item_resetter.h"
 
+#include "core/extension_methods/extension_methods.h"
 #include "engine/log/log.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/tween/tween_system.h"
@@ -29,12 +30,7 @@ void DraggableItemResetter::Start() {
 void DraggableItemResetter::sendBack(size_t index) {
   DraggableItem* item = index < items.size() ? items[index].get() : nullptr;
   if (!item) return;
-  if (resetSound) {
-    if (playSound)
-      playSound(resetSound);
-    else
-      engine::logWarning("resetter '{}' has a reset sound but no sound player", name());
-  }
+  if (resetSound) ExtensionMethods::Play(resetSound, false);
   engine::Vec2 p = pos[index];
   engine::tween::move(item->transform(), {p.x, p.y, 0}, dur).setId(item);
 }

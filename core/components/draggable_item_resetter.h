@@ -19,9 +19,6 @@ class DraggableItemResetter : public engine::Component {
   std::vector<engine::Handle<DraggableItem>> items;
   std::vector<engine::Vec2> pos;  // world x, y of each item at start, by index
 
-  // Plays resetSound; the game's sound player is wired in here.
-  SoundPlayer playSound;
-
   void Start() override;
 
  private:

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/audio_manager/audio_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/context/context.h"
 #include "engine/input/test_input_driver.h"
 #include "engine/physics/physics_system.h"
@@ -55,6 +57,18 @@ class ComponentTest : public ::testing::Test {
   }
 
   void frame(int n = 1) { input.step(n); }
+
+  // The game's sound player, and how many of its sources play clip now.
+  AudioManager& audio() {
+    if (AudioManager* am = AudioManager::instance()) return *am;
+    return ctx.createObject("AudioManager").addComponent<AudioManager>();
+  }
+  int playing(const std::shared_ptr<engine::AudioClip>& clip) {
+    int n = 0;
+    for (engine::AudioSource* s : audio().gameObject().getComponents<engine::AudioSource>())
+      n += s->isPlaying() && s->clip() == clip;
+    return n;
+  }
   engine::Vec2 at(const engine::GameObject& g) const { return g.transform().position().xy(); }
 };
 

@@ -89,6 +89,8 @@ TEST_F(DraggableItemTest, AForcedDropWithoutPointerDataIsAFullRelease) {
   DraggableItem& d = item(g);
   d.autoResetPosOnRelease = true;
   d.autoResetDur = 0.5f;
+  d.autoResetSound = std::make_shared<engine::AudioClip>("whoosh", "", 100.0);
+  audio();
   frame();
   input.touchDown(0, Vec2{540, 960});
   frame();
@@ -98,6 +100,7 @@ TEST_F(DraggableItemTest, AForcedDropWithoutPointerDataIsAFullRelease) {
   d.HandlePointerUp(nullptr);
   EXPECT_FALSE(d.dragging);
   EXPECT_EQ(ended, 1);
+  EXPECT_EQ(playing(d.autoResetSound), 1);
   input.advance(1);
   expectNear(at(g), {540, 960});  // the finger is still down but the item went home
   input.touchUp(0);
@@ -109,9 +112,12 @@ TEST_F(DraggableItemTest, DisableRaisesTheEndEventOnceAndStartsNoReset) {
   engine::GameObject& g = picture("Piece", {540, 960});
   DraggableItem& d = item(g);
   d.autoResetPosOnRelease = true;
+  d.autoResetSound = std::make_shared<engine::AudioClip>("whoosh", "", 100.0);
+  audio();
   frame();
   d.Disable();  // nothing held
   EXPECT_EQ(ended, 1);
+  EXPECT_EQ(playing(d.autoResetSound), 0);
   EXPECT_FALSE(d.enabled());
   EXPECT_EQ(tweens.activeCount(), 0u);
 
@@ -321,16 +327,15 @@ TEST_F(DraggableItemTest, TheResetterSendsEveryWatchedItemHomeAfterEachRelease) 
   auto& resetter = ctx.createObject("Resetter").addComponent<DraggableItemResetter>();
   resetter.items = {da, db};
   resetter.dur = 0.5f;
-  int sounds = 0;
-  resetter.resetSound = std::make_shared<engine::AudioClip>("snap", "", 0.1);
-  resetter.playSound = [&](const std::shared_ptr<engine::AudioClip>& c) { sounds += c == resetter.resetSound; };
+  audio();
+  resetter.resetSound = std::make_shared<engine::AudioClip>("snap", "", 100.0);
   frame();
   ASSERT_EQ(resetter.pos.size(), 2u);
 
   input.drag({Vec2{300, 960}, Vec2{500, 400}}, 0.2f);  // dropped on a "target"
   input.advance(1);
   expectNear(at(a), {300, 960});
-  EXPECT_EQ(sounds, 1);
+  EXPECT_EQ(playing(resetter.resetSound), 1);
 
   // A press on the way back stops that item's return (only that one's);
   // Disable sends it home too.
@@ -349,7 +354,7 @@ TEST_F(DraggableItemTest, TheResetterSendsEveryWatchedItemHomeAfterEachRelease) 
   db.Disable();
   input.advance(1);
   expectNear(at(b), {800, 960});
-  EXPECT_EQ(sounds, 4);  // a's forced release counts
+  EXPECT_EQ(playing(resetter.resetSound), 4);  // a's forced release counts
 }
 
 }  // namespace
