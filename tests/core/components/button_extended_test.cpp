@@ -84,9 +84,10 @@ TEST_F(ButtonExtendedTest, ASwitchedOffButtonHearsNothing) {
 
 // With interactable off every handler does nothing, and a hold outlives a
 // release that came while it was off.
+enum class Kind { Press, Release, Enter, Exit };
 struct Handler {
   const char* name;
-  void (ButtonExtended::*call)(engine::PointerEventData*);
+  Kind kind;
 };
 class NotInteractable : public ButtonExtendedTest, public ::testing::WithParamInterface<Handler> {};
 
@@ -98,7 +99,12 @@ TEST_P(NotInteractable, HandlerDoesNothing) {
   button.interactable = false;
   engine::PointerEventData data;
   data.pointerId = 3;
-  (button.*GetParam().call)(&data);
+  switch (GetParam().kind) {
+    case Kind::Press: button.OnPointerDown(&data); break;
+    case Kind::Release: button.OnPointerUp(&data); break;
+    case Kind::Enter: button.OnPointerEnter(&data); break;
+    case Kind::Exit: button.OnPointerExit(&data); break;
+  }
   EXPECT_TRUE(log.empty());
   EXPECT_TRUE(pressIds.empty());
   EXPECT_TRUE(releaseIds.empty());
@@ -109,10 +115,8 @@ TEST_P(NotInteractable, HandlerDoesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NotInteractable,
-                         ::testing::Values(Handler{"Press", &ButtonExtended::OnPointerDown},
-                                           Handler{"Release", &ButtonExtended::OnPointerUp},
-                                           Handler{"Enter", &ButtonExtended::OnPointerEnter},
-                                           Handler{"Exit", &ButtonExtended::OnPointerExit}),
+                         ::testing::Values(Handler{"Press", Kind::Press}, Handler{"Release", Kind::Release},
+                                           Handler{"Enter", Kind::Enter}, Handler{"Exit", Kind::Exit}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
