@@ -243,6 +243,24 @@ TEST_F(DraggableItemTest, ACustomTargetIsMovedWhileStartAndResetStayWithTheItem)
   expectNear(at(body), startBody + Vec2{100, 0});
 }
 
+TEST_F(DraggableItemTest, ThroughTheCameraScreenPointsBecomeWorldPointsAtDepthZero) {
+  // A camera of 100 screen pixels per world unit, centred on the origin.
+  camera->transform().setPosition({0, 0, -10});
+  camera->setOrthographicSize(9.6f);
+  engine::GameObject& g = thing("Token", {0, 0, 3});
+  DraggableItem& d = item(g);
+  d.canvasScreenSpace = true;
+  frame();
+  input.touchDown(0, Vec2{560, 960});
+  frame();
+  d.HandlePointerDown(nullptr);  // a world object: a script hands the press on
+  expectNear(d.offset, {-20, 0}, 0.01f);
+  input.touchMove(0, Vec2{660, 860});
+  frame();
+  expectNear(at(g), {1, -1}, 0.001f);
+  EXPECT_EQ(g.transform().position().z, 0.0f);
+}
+
 TEST_F(DraggableItemTest, MoveFrontOnDragMakesItTheLastSibling) {
   engine::GameObject& g = picture("Piece", {300, 300});
   picture("Other", {800, 800});

@@ -63,6 +63,8 @@ TEST_P(PickCases, PressGrabsTheFirstTransparentItemUnderThePointer) {
   if (held) {
     EXPECT_FALSE(held->dragging);
     EXPECT_EQ(grabs, (std::vector<std::string>{held->name() + ":start", held->name() + ":end"}));
+  } else if (std::string(GetParam().name) != "CatchesPointers") {
+    EXPECT_TRUE(grabs.empty()) << "the release did nothing either";
   }
 }
 
