@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/components/component_test_support.h"
+#include "core/components/interaction_test_support.h"
 #include "core/components/explosion_fx.h"
 #include "engine/animation/animator.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/components/button_extended.h"
-#include "core/components/component_test_support.h"
+#include "core/components/interaction_test_support.h"
 #include "engine/physics/colliders_2d.h"
 
 namespace core_test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/components/draggable_item_resetter.h"
-#include "core/components/component_test_support.h"
+#include "core/components/interaction_test_support.h"
 #include "engine/physics/colliders_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 

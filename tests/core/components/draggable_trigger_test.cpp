@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/components/component_test_support.h"
+#include "core/components/interaction_test_support.h"
 #include "engine/physics/colliders_2d.h"
 
 namespace core_test {

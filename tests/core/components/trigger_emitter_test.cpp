@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "core/components/component_test_support.h"
+#include "core/components/interaction_test_support.h"
 #include "engine/physics/colliders_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 
