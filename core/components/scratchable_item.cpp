@@ -1,0 +1,64 @@
+#include "core/components/scratchable_item.h"
+
+#include "core/components/pointer_input.h"
+#include "engine/audio/audio_source.h"
+#include "engine/context/context.h"
+#include "engine/input/input.h"
+
+ScratchableItem& ScratchableItem::Init(std::shared_ptr<PrimitiveRef<bool>> touching) {
+  isTouching = std::move(touching);
+  return *this;
+}
+
+void ScratchableItem::Start() {
+  if (!AS) AS = getComponent<engine::AudioSource>();
+  if (!isTouching) isTouching = std::make_shared<PrimitiveRef<bool>>(false);
+  // From where the pointer is, so that the first step sees no jump from zero.
+  lastMousePos = pointerOnCanvas();
+}
+
+void ScratchableItem::setTouching(bool on) {
+  if (!isTouching) isTouching = std::make_shared<PrimitiveRef<bool>>(false);
+  isTouching->value = on;
+  if (!on && resetTimerOnDetouch) timer = 0;
+}
+
+void ScratchableItem::TargetEntered(const engine::GameObject& other) {
+  if (target && target.get() == &other) setTouching(true);
+}
+
+void ScratchableItem::TargetExited(const engine::GameObject& other) {
+  if (target && target.get() == &other) setTouching(false);
+}
+
+// In trigger mode the pointer over the item means nothing.
+void ScratchableItem::OnPointerEnter(engine::PointerEventData*) {
+  if (!target) setTouching(true);
+}
+
+void ScratchableItem::OnPointerExit(engine::PointerEventData*) {
+  if (!target) setTouching(false);
+}
+
+engine::Vec2 ScratchableItem::pointerOnCanvas() const {
+  const engine::Transform* c = canvas ? &canvas->transform() : nullptr;
+  return pointer_input::toCanvas(c, engine::Input::get().mousePosition());
+}
+
+void ScratchableItem::Update() {
+  engine::Vec2 p = pointerOnCanvas();
+  mousePosChange += ((p - lastMousePos).length() - mousePosChange) * mousePosChangeAmount;
+  engine::AudioSource* as = AS.get();
+  if (isTouching && isTouching->value && mousePosChange > mousePosThreshold) {
+    timer += context().time().deltaTime;
+    if (as && !as->isPlaying()) as->play();
+  } else if (as && as->isPlaying()) {
+    as->stop();
+  }
+  if (timer >= timerMax) {
+    onComplete.invoke();
+    timer = 0;
+    if (engine::AudioSource* after = AS.get()) after->stop();
+  }
+  lastMousePos = p;
+}
