@@ -47,6 +47,8 @@ engine::Vec2 ScratchableItem::pointerOnCanvas() const {
 
 void ScratchableItem::Update() {
   engine::Vec2 p = pointerOnCanvas();
+  // A finger landing moves the mouse there at once; that jump is no rubbing.
+  if (engine::Input::get().getMouseButtonDown(0)) lastMousePos = p;
   mousePosChange += ((p - lastMousePos).length() - mousePosChange) * mousePosChangeAmount;
   engine::AudioSource* as = AS.get();
   if (isTouching && isTouching->value && mousePosChange > mousePosThreshold) {
