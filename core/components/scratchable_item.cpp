@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/context/context.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider_2d.h"
 
 ScratchableItem& ScratchableItem::Init(std::shared_ptr<PrimitiveRef<bool>> touching) {
   isTouching = std::move(touching);
@@ -30,6 +31,10 @@ void ScratchableItem::TargetEntered(const engine::GameObject& other) {
 void ScratchableItem::TargetExited(const engine::GameObject& other) {
   if (target && target.get() == &other) setTouching(false);
 }
+
+void ScratchableItem::OnTriggerEnter2D(engine::Collider2D& other) { TargetEntered(other.gameObject()); }
+
+void ScratchableItem::OnTriggerExit2D(engine::Collider2D& other) { TargetExited(other.gameObject()); }
 
 // In trigger mode the pointer over the item means nothing.
 void ScratchableItem::OnPointerEnter(engine::PointerEventData*) {

@@ -16,10 +16,11 @@ class AudioSource;
 // moving fast enough. The sound plays while that time runs, and onComplete
 // comes each time it reaches timerMax.
 //
-// Touching means, with a target, that the target overlaps the item (its
-// contacts are handed in through TargetEntered / TargetExited), and without
-// one, that the pointer is over the item (the pointer event system's enter
-// and exit on the item's own object).
+// Touching means, with a target, that a collider of the target overlaps the
+// item's trigger, and without one, that the pointer is over the item (the
+// pointer event system's enter and exit on the item's own object). Contacts
+// arrive while the component is switched off too: they only set the flag
+// and the timer.
 class ScratchableItem : public engine::Component,
                         public engine::IPointerEnterHandler,
                         public engine::IPointerExitHandler {
@@ -48,9 +49,13 @@ class ScratchableItem : public engine::Component,
   // Hands in a shared touching holder (kept at start instead of a new one).
   ScratchableItem& Init(std::shared_ptr<PrimitiveRef<bool>> touching);
 
-  // Contacts of the item's trigger; only the target counts.
+  // Contacts of the item's trigger; only the target counts. Physics calls
+  // them through the trigger notifications; a contact source of another
+  // kind may call them directly.
   void TargetEntered(const engine::GameObject& other);
   void TargetExited(const engine::GameObject& other);
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void OnTriggerExit2D(engine::Collider2D& other) override;
 
   void OnPointerEnter(engine::PointerEventData* eventData) override;
   void OnPointerExit(engine::PointerEventData* eventData) override;

@@ -8,6 +8,9 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/colliders_2d.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "tests/core/components/component_test_support.h"
 
 namespace {
@@ -130,26 +133,50 @@ TEST_F(ScratchFixture, CompletesAgainEveryTimerMaxWithTheTimerAndSoundReset) {
   EXPECT_EQ(completions, 2);
 }
 
-TEST_F(ScratchFixture, TargetModeCountsOnlyTheTargetAndNotThePointer) {
-  engine::GameObject& sponge = ctx.createObject("Sponge");
-  engine::GameObject& other = ctx.createObject("Other");
+TEST_F(ScratchFixture, TargetModeCountsOnlyTheTargetsContactsAndNotThePointer) {
+  engine::PhysicsSystem::of(ctx);
+  auto collider = [&](engine::GameObject& g, engine::Vec2 size, bool trigger) {
+    auto& b = g.addComponent<engine::BoxCollider2D>();
+    b.setSize(size);
+    b.setTrigger(trigger);
+  };
+  collider(coin, {400, 400}, true);
+  auto mover = [&](const char* name) -> engine::GameObject& {
+    engine::GameObject& g = ctx.createObject(name);
+    g.transform().setPosition({3000, 3000, 0});
+    collider(g, {50, 50}, false);
+    g.addComponent<engine::Rigidbody2D>().setBodyType(engine::BodyType2D::Kinematic);
+    return g;
+  };
+  engine::GameObject& sponge = mover("Sponge");
+  engine::GameObject& other = mover("Other");
   item.target = sponge;
+  item.resetTimerOnDetouch = true;
+  const Vec2 onCoin = at({0, 0});
   input.step();
   run({1, 0});
   run({30, 20});  // the pointer over the item is no touch here
   EXPECT_EQ(item.timer, 0);
-  item.TargetEntered(other);
+
+  other.transform().setPosition({onCoin.x, onCoin.y, 0});
   run({10, 20});
   EXPECT_EQ(item.timer, 0);
-  item.TargetEntered(sponge);
+  sponge.transform().setPosition({onCoin.x, onCoin.y, 0});
+  run({3, 20});  // the contact comes after a physics step
+  ASSERT_TRUE(item.isTouching->value);
+  float before = item.timer;
   run({30, 20});
-  EXPECT_NEAR(item.timer, 30 * kFrame, 1e-4);
-  item.TargetExited(other);
-  run({10, 20});
-  EXPECT_NEAR(item.timer, 40 * kFrame, 1e-4);
-  item.TargetExited(sponge);
-  EXPECT_TRUE(item.isTouching && !item.isTouching->value);
-  EXPECT_NEAR(item.timer, 40 * kFrame, 1e-4);  // no reset unless asked
+  EXPECT_NEAR(item.timer - before, 30 * kFrame, 1e-4);
+  other.transform().setPosition({3000, 3000, 0});
+  run({3, 20});
+  EXPECT_TRUE(item.isTouching->value);
+  EXPECT_GT(item.timer, before);
+  // Contacts still count while the component is switched off.
+  item.setEnabled(false);
+  sponge.transform().setPosition({3000, 3000, 0});
+  run({3, 20});
+  EXPECT_FALSE(item.isTouching->value);
+  EXPECT_EQ(item.timer, 0);  // reset on leaving
 }
 
 TEST_F(ScratchFixture, AHolderHandedInBeforeTheStartIsKeptAndDrivesTheTouch) {
