@@ -14,6 +14,9 @@ ScratchableItem& ScratchableItem::Init(std::shared_ptr<PrimitiveRef<bool>> touch
 void ScratchableItem::Start() {
   if (!AS) AS = getComponent<engine::AudioSource>();
   if (!isTouching) isTouching = std::make_shared<PrimitiveRef<bool>>(false);
+  // The mode is the scene's choice; a target destroyed later does not turn
+  // the pointer into the rubbing object.
+  triggerMode_ = static_cast<bool>(target);
   // From where the pointer is, so that the first step sees no jump from zero.
   lastMousePos = pointerOnCanvas();
 }
@@ -37,12 +40,14 @@ void ScratchableItem::OnTriggerEnter2D(engine::Collider2D& other) { TargetEntere
 void ScratchableItem::OnTriggerExit2D(engine::Collider2D& other) { TargetExited(other.gameObject()); }
 
 // In trigger mode the pointer over the item means nothing.
+bool ScratchableItem::pointerMode() const { return started() ? !triggerMode_ : !target; }
+
 void ScratchableItem::OnPointerEnter(engine::PointerEventData*) {
-  if (!target) setTouching(true);
+  if (pointerMode()) setTouching(true);
 }
 
 void ScratchableItem::OnPointerExit(engine::PointerEventData*) {
-  if (!target) setTouching(false);
+  if (pointerMode()) setTouching(false);
 }
 
 engine::Vec2 ScratchableItem::pointerOnCanvas() const {

@@ -64,6 +64,8 @@ class ScratchableItem : public engine::Component,
   void Update() override;
 
  private:
+  bool pointerMode() const;
   void setTouching(bool on);
   engine::Vec2 pointerOnCanvas() const;
+  bool triggerMode_ = false;
 };

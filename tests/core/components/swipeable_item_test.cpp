@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/screen.h"
 #include "tests/core/components/component_test_support.h"
 
 namespace {
@@ -186,6 +187,36 @@ TEST_F(SwipePresses, AFingerIdPastTheTouchListReadsTheMouse) {
   EXPECT_EQ(itemEvents, 1);
   input.touchUp(3);
   input.step();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SwipeCanvasUnits, LengthsAreMeasuredOnTheCanvasNotInPixels) {
+  engine::Context ctx;
+  engine::Screen::setSize(2160, 3840);  // twice the reference: two pixels a canvas unit
+  engine::TestInputDriver input{ctx};
+  engine::GameObject& canvasObject = ctx.createObject("Canvas");
+  engine::Canvas& canvas = canvasObject.addComponent<engine::Canvas>();
+  engine::GameObject& star = ctx.createObject("Star", &canvasObject);
+  star.addComponent<engine::Image>();
+  star.transform().setSizeDelta({200, 200});
+  SwipeableItem& item = star.addComponent<SwipeableItem>();
+  SwipeableItem::SwipeOption up;
+  up.dragSize = 60;
+  item.swipeOptions.push_back(up);
+  int swiped = 0;
+  item.onSwiped.addListener([&] { ++swiped; });
+  input.step();
+  ASSERT_FLOAT_EQ(canvas.transform().localScale().x, 2);
+
+  Vec2 p = canvas.canvasToScreenPoint({0, 0});
+  input.drag({p, p + Vec2{0, 100}}, 0.1f);  // 50 units
+  EXPECT_EQ(swiped, 0);
+  input.drag({p, p + Vec2{0, 140}}, 0.1f);  // 70 units
+  EXPECT_EQ(swiped, 1);
+  EXPECT_FLOAT_EQ(item.holdVec.y, 70);
 }
 
 }  // namespace
