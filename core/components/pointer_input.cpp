@@ -1,5 +1,7 @@
 #include "core/components/pointer_input.h"
 
+#include "core/extension_methods/extension_methods.h"
+
 #include "engine/context/context.h"
 #include "engine/input/input.h"
 #include "engine/object/transform.h"
@@ -14,8 +16,8 @@ engine::Vec2 touchPosition(int index) {
 }
 
 engine::Vec2 toCanvas(const engine::Transform* canvas, engine::Vec2 screen, bool isScreenSpace) {
-  if (isScreenSpace || !canvas || canvas->localScale().x == 0) return screen - engine::Screen::size() * 0.5f;
-  return (screen - canvas->anchoredPosition()) / canvas->localScale().x;
+  if (!canvas) return screen - engine::Screen::size() * 0.5f;
+  return ExtensionMethods::ScreenToCanvasPoint(*canvas, screen, isScreenSpace);
 }
 
 engine::GameObject* findCanvas(engine::Context& ctx) { return ctx.find("Canvas"); }

@@ -16,10 +16,9 @@ namespace pointer_input {
 // desktop mouse and a stale pointer id still work.
 engine::Vec2 touchPosition(int index);
 
-// A screen point in the units of a canvas rectangle: (screen - its anchored
-// position) / its x scale, or, with isScreenSpace, the offset from the
-// screen centre in pixels. Without a canvas (or with a zero scale) the point
-// is measured from the screen centre in pixels, like isScreenSpace.
+// A screen point in the units of a canvas rectangle (ScreenToCanvasPoint of
+// ExtensionMethods). Without a canvas the point is measured from the screen
+// centre in pixels, as with isScreenSpace.
 engine::Vec2 toCanvas(const engine::Transform* canvas, engine::Vec2 screen, bool isScreenSpace = false);
 
 // The scene object named "Canvas" that gestures measure in, or nullptr.
