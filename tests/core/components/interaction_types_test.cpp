@@ -7,6 +7,7 @@
 #include "core/components/animation_event_emitter.h"
 #include "core/components/button_extended.h"
 #include "core/components/draggable_item.h"
+#include "core/components/gesture_types.h"
 #include "engine/context/context.h"
 #include "engine/reflect/engine_types.h"
 #include "engine/reflect/type_registry.h"
@@ -18,6 +19,7 @@ struct InteractionTypesTest : ::testing::Test {
   InteractionTypesTest() {
     engine::registerEngineTypes(reg);
     registerInteractionTypes(reg);
+    registerGestureTypes(reg);  // the other half of the components: no name is taken twice
   }
   engine::TypeRegistry reg;
   engine::Context ctx;
