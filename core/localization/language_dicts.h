@@ -7,6 +7,7 @@
 #include "core/localization/language.h"
 #include "engine/object/game_object.h"
 #include "engine/object/object.h"
+#include "engine/reflect/asset_ref.h"
 #include "engine/ui/button.h"
 
 // Per-language values that scenes fill. A language may have no entry; a
@@ -14,8 +15,8 @@
 
 // Scene objects per language: the one to show, or the place to move to.
 using Lang_Transform_Dict = std::map<Language, engine::Handle<engine::GameObject>>;
-// Sprite names per language.
-using Language_Sprite_Dict = std::map<Language, std::string>;
+// Sprites per language.
+using Language_Sprite_Dict = std::map<Language, engine::SpriteRef>;
 // A level's text per language (an expected answer, a label).
 using Language_String_Dict = std::map<Language, std::string>;
 

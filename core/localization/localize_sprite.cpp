@@ -6,13 +6,13 @@
 #include "engine/ui/image.h"
 
 void LocalizeSprite::Start() {
-  const std::string* sprite = languageEntry(sprites, Strings::curLang());
+  const engine::SpriteRef* sprite = languageEntry(sprites, Strings::curLang());
   if (!sprite || sprite->empty()) return;
   auto* image = getComponent<engine::Image>();
   if (!image) {
     engine::logError("'{}': LocalizeSprite without an image on its object", name());
     return;
   }
-  image->setSprite(*sprite);
+  image->setSprite(sprite->name);
   if (setNativeSize) image->setNativeSize();
 }

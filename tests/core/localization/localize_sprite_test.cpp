@@ -37,7 +37,7 @@ TEST_P(LocalizeSpriteTable, ShowsTheLanguagesPictureWhenTheSceneStarts) {
   image.setSprite("scene_pic");
   image.transform().setSizeDelta({50, 50});
   auto& localize = g.addComponent<LocalizeSprite>();
-  localize.sprites = {{Language::EN, "flag_en"}, {Language::TR, "flag_tr"}, {Language::AR, ""}};
+  localize.sprites = {{Language::EN, {"flag_en"}}, {Language::TR, {"flag_tr"}}, {Language::AR, {}}};
   localize.setNativeSize = row.setNativeSize;
   ctx.release(g);
   frames(1);
