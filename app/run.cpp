@@ -1,0 +1,215 @@
+#include "app/run.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "app/test_scenes.h"
+#include "engine/audio/audio_system.h"
+#include "engine/context/context.h"
+#include "engine/input/input.h"
+#include "engine/input/test_input_driver.h"
+#include "engine/platform/device_info.h"
+#include "engine/platform/files.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/url_opener.h"
+#include "engine/sdl/app_focus.h"
+#include "engine/sdl/canvas_renderer.h"
+#include "engine/sdl/frame_pacer.h"
+#include "engine/sdl/input_timeline.h"
+#include "engine/sdl/scene_dump.h"
+#include "engine/sdl/sdl_input.h"
+#include "engine/sdl/window.h"
+#include "engine/text/font_library.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/sprite_library.h"
+
+#ifndef TANGLEWIT_ASSETS_DIR
+#define TANGLEWIT_ASSETS_DIR "assets"
+#endif
+
+namespace tanglewit {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class... A>
+int fail(fmt::format_string<A...> f, A&&... args) {
+  std::fprintf(stderr, "tanglewit: %s\n", fmt::format(f, std::forward<A>(args)...).c_str());
+  return 1;
+}
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr long kHeadlessDefaultFrames = 60;
+
+}  // namespace
+
+int run(const Options& o) {
+  fs::path assets = o.assets.empty() ? fs::path(TANGLEWIT_ASSETS_DIR) : fs::path(o.assets);
+  std::error_code ec;
+  if (!fs::is_directory(assets, ec)) return fail("the asset folder {} is missing (give another with --assets DIR)", assets.string());
+
+  std::string sceneName = o.scene.empty() ? "demo" : o.scene;
+  const TestScene* builtIn = findTestScene(sceneName);
+  if (!builtIn) {
+    fs::path file = assets / "scenes" / (sceneName + ".json");
+    if (fs::exists(file, ec))
+      return fail("scene '{}' is a scene file ({}), and scene files cannot be loaded yet; the built-in scenes are listed by --help",
+                  sceneName, file.string());
+    return fail("no scene named '{}': no built-in scene and no file {}", sceneName, file.string());
+  }
+
+  std::optional<SystemLanguage> language;
+  if (!o.lang.empty()) {
+    SystemLanguage l = languageFromLocale(o.lang);
+    if (l == SystemLanguage::Unknown) return fail("unknown language code '{}' (try en, tr, ar, zh-Hans, zh-Hant, pt-BR ...)", o.lang);
+    language = l;
+  }
+
+  std::optional<InputTimeline> timeline;
+  if (!o.input.empty()) {
+    auto t = InputTimeline::load(o.input);
+    if (!t) return fail("bad input timeline: {}", t.error());
+    timeline = std::move(t).value();
+  }
+  if (!o.settings.empty() && !fs::is_regular_file(o.settings, ec)) return fail("the settings file {} is missing", o.settings);
+
+  Context ctx;
+  fs::path writable = o.data.empty() ? defaultWritableFolder() : fs::path(o.data);
+  fs::create_directories(writable, ec);
+  if (!fs::is_directory(writable, ec)) return fail("cannot make the data folder {}", writable.string());
+  setDataFolders({assets, writable});
+  if (!o.settings.empty())
+    if (Status st = loadSettingsOverride(o.settings); !st) return fail("bad settings: {}", st.error);
+  if (language) {
+    DeviceInfo d = deviceInfo();
+    d.language = *language;
+    setDeviceInfo(d);
+  }
+  std::string languageName(toString(deviceInfo().language));
+
+  // Systems in frame order: input first, then what reads it.
+  Input& input = Input::of(ctx);
+  EventSystem::of(ctx);
+  tween::TweenSystem::of(ctx);
+  ctx.addSystem<FontLibrary>(assets.string());
+  SpriteLibrary::setRoot(assets);
+  AudioSystem& audio = AudioSystem::of(ctx);
+  audio.setAssetRoot(assets / "sounds");
+
+  std::shared_ptr<Window> window;
+  if (!o.headless || !o.screenshot.empty()) {
+    WindowDef def;
+    def.width = o.width;
+    def.height = o.height;
+    def.headless = o.headless;
+    def.vsync = o.vsync;
+    auto w = Window::open(def);
+    if (!w) return fail("{}", w.error());
+    window = *w;
+  }
+  if (!o.headless && !audio.openOutput()) logInfo("no sound device: the game runs silent");
+
+  AppFocus focus(ctx);
+  urlOpener().setFocusHandler([&focus](const ExternalOpen&) { focus.externalOpen(); });
+
+  std::unique_ptr<SdlInput> mouse;
+  std::unique_ptr<TestInputDriver> driver;
+  std::unique_ptr<TimelinePlayer> player;
+  if (timeline) {
+    driver = std::make_unique<TestInputDriver>(ctx);
+    driver->setSystemLanguage(languageName);
+    player = std::make_unique<TimelinePlayer>(ctx, *driver, std::move(*timeline), [&ctx](bool paused) { ctx.sendApplicationPause(paused); });
+  } else if (window && !window->headless()) {
+    mouse = std::make_unique<SdlInput>(*window);
+    mouse->setSystemLanguage(languageName);
+    input.setSource(mouse.get());
+  }
+
+  Scene& scene = ctx.createScene(builtIn->name);
+  ctx.setActiveScene(scene);
+  builtIn->build(ctx, scene);
+  ctx.notifySceneLoaded(scene);
+
+  std::unique_ptr<CanvasRenderer> renderer;
+  if (window) renderer = std::make_unique<CanvasRenderer>(window->renderer(), ctx);
+  bool interactive = window && !window->headless();
+
+  std::optional<long> frameLimit = o.frames;
+  if (o.headless && o.seconds) frameLimit = static_cast<long>(std::ceil(*o.seconds / kHeadlessFrame - 1e-9));
+  if (o.headless && !frameLimit && !player) frameLimit = kHeadlessDefaultFrames;
+
+  FramePacer pacer(60);
+  double dt = kHeadlessFrame;
+  std::uint64_t frame = 0;
+  bool running = true;
+  int code = 0;
+  while (running) {
+    if (interactive) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+          running = false;
+        } else if (e.type == SDL_WINDOWEVENT) {
+          switch (e.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: focus.hidden(); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED: focus.shown(); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: focus.focusGained(); break;
+            case SDL_WINDOWEVENT_CLOSE: running = false; break;
+            default: break;
+          }
+        } else {
+          bool byPlayer = mouse ? mouse->handle(e) : (e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN);
+          if (byPlayer) focus.input();
+        }
+      }
+      if (mouse && mouse->takeHomeRequest()) window->minimise();
+      if (!running) break;
+      if (focus.paused()) {
+        // In the background: no frames until the window comes back.
+        SDL_WaitEventTimeout(nullptr, 100);
+        pacer.reset();
+        continue;
+      }
+    }
+    if (frameLimit && static_cast<long>(frame) >= *frameLimit) break;
+    if (!frameLimit && !interactive && player && player->done()) break;
+    if (interactive && o.seconds && ctx.time().unscaledTime >= *o.seconds) break;
+
+    try {
+      if (player) player->beforeFrame(frame, ctx.time().unscaledTime);
+    } catch (const std::exception& ex) {
+      code = fail("{}", ex.what());
+      break;
+    }
+    ctx.step(static_cast<float>(dt));
+    ++frame;
+    if (interactive) {
+      window->present(*renderer);
+      dt = pacer.wait();
+    }
+  }
+
+  if (code == 0 && !o.screenshot.empty()) {
+    if (Status st = window->screenshot(*renderer, o.screenshot); !st) code = fail("{}", st.error);
+  }
+  // A window that goes away is a pause, as a phone's closing app is.
+  if (interactive) focus.closing();
+  if (!o.dump.empty())
+    if (Status st = writeSceneDump(ctx, o.dump); !st) code = fail("could not write the dump: {}", st.error);
+  urlOpener().setFocusHandler({});
+  return code;
+}
+
+}  // namespace tanglewit
