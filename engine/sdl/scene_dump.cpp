@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "engine/context/context.h"
+#include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
@@ -94,6 +95,7 @@ std::string dumpScenes(Context& ctx) {
   doc["scene"] = ctx.activeScene().name();
   doc["frames"] = ctx.time().frameCount;
   doc["time"] = ctx.time().time;
+  if (Input* in = ctx.system<Input>()) doc["language"] = in->systemLanguage();
   json scenes = json::array();
   for (auto& s : ctx.scenes()) {
     json sj{{"name", s->name()}, {"persistent", s->isPersistent()}};
