@@ -79,7 +79,10 @@ std::vector<Vec2> radial(Vec2 c, float start, float sweep) {
   }
   std::sort(angles.begin(), angles.end(), [&](float x, float y) { return sweep >= 0 ? x < y : x > y; });
   std::vector<Vec2> out{c};
-  for (float a : angles) out.push_back(exitPoint(c, a * kDeg2Rad));
+  for (float a : angles) {
+    Vec2 p = exitPoint(c, a * kDeg2Rad);
+    if ((p - out.back()).sqrLength() > 1e-10f) out.push_back(p);
+  }
   return out;
 }
 
