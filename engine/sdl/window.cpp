@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "engine/log/log.h"
@@ -31,6 +32,12 @@ Result<std::shared_ptr<Window>> Window::open(const WindowDef& def) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return Result<std::shared_ptr<Window>>::failure(fmt::format("no video: {}", SDL_GetError()));
   w->videoInit_ = true;
+  // Nothing is shown offscreen: draw in software, as headless does, unless told otherwise.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string_view(driver) == "offscreen" && !SDL_getenv("SDL_RENDER_DRIVER")) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   w->window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width, def.height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) return Result<std::shared_ptr<Window>>::failure(fmt::format("no window: {}", SDL_GetError()));
