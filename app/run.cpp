@@ -103,7 +103,7 @@ int run(const Options& o) {
   ctx.addSystem<FontLibrary>(assets.string());
   SpriteLibrary::setRoot(assets);
   AudioSystem& audio = AudioSystem::of(ctx);
-  audio.setAssetRoot(assets / "sounds");
+  audio.setAssetRoot(assets);
 
   std::shared_ptr<Window> window;
   if (!o.headless || !o.screenshot.empty()) {
