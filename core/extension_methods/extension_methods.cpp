@@ -1,9 +1,13 @@
 #include "core/extension_methods/extension_methods.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "engine/log/log.h"
+#include "core/audio_manager/audio_manager.h"
 #include "engine/context/context.h"
+#include "engine/log/log.h"
+#include "engine/tween/shortcuts.h"
+#include "engine/ui/screen.h"
 
 engine::TimerHandle ExtensionMethods::WaitAndDo(const engine::Component* mono, float waitTime,
                                                 std::function<void()> action) {
@@ -12,6 +16,47 @@ engine::TimerHandle ExtensionMethods::WaitAndDo(const engine::Component* mono, f
     return {};
   }
   return mono->context().scheduler().after(mono, waitTime, std::move(action));
+}
+
+void ExtensionMethods::Play(const std::shared_ptr<engine::AudioClip>& audioClip, bool stopOnSceneChange) {
+  AudioManager* am = AudioManager::instance();
+  if (!am) {
+    engine::logWarning("Play without an audio manager; the sound is dropped");
+    return;
+  }
+  am->Play(audioClip, stopOnSceneChange);
+}
+
+engine::TimerHandle ExtensionMethods::Play(const std::shared_ptr<engine::AudioClip>& audioClip, float delay) {
+  AudioManager* am = AudioManager::instance();
+  if (!am) {
+    engine::logWarning("delayed Play without an audio manager; the sound is dropped");
+    return {};
+  }
+  return WaitAndDo(am, delay, [audioClip] {
+    if (AudioManager* now = AudioManager::instance()) now->Play(audioClip, false);
+  });
+}
+
+engine::Vec2 ExtensionMethods::ScreenToCanvasPoint(const engine::Transform& canvas, engine::Vec2 screenPoint,
+                                                   bool isScreenSpace) {
+  if (isScreenSpace) {
+    return {screenPoint.x - static_cast<float>(engine::Screen::width()) * 0.5f,
+            screenPoint.y - static_cast<float>(engine::Screen::height()) * 0.5f};
+  }
+  engine::Vec2 d = screenPoint - canvas.anchoredPosition();
+  float scale = canvas.localScale().x;
+  if (scale == 0 || !std::isfinite(scale)) {
+    engine::logWarning("canvas x scale {} cannot divide; the point is left unscaled", scale);
+    return d;
+  }
+  return {d.x / scale, d.y / scale};
+}
+
+engine::tween::Tweener<float>& ExtensionMethods::DOAnchorPosPath(engine::Transform& target,
+                                                                 std::vector<engine::Vec3> path, float duration,
+                                                                 engine::tween::PathType pathType, int resolution) {
+  return engine::tween::anchorPosPath(target, std::move(path), duration, pathType, std::max(1, resolution));
 }
 
 void ExtensionMethods::ReplaceWith(engine::GameObject& go, engine::GameObject& other) {

@@ -1,16 +1,22 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/event/event.h"
 #include "engine/math/math.h"
 #include "engine/time/scheduler.h"
+#include "engine/tween/path.h"
+#include "engine/tween/tweener.h"
 
 namespace engine {
+class AudioClip;
 class Component;
 class GameObject;
+class Transform;
 }  // namespace engine
 
 // Small helpers every part of the game uses: the delayed action all timing
@@ -20,6 +26,13 @@ struct ExtensionMethods {
   // call (at the earliest in the next frame). The action belongs to mono:
   // destroying it or deactivating its object cancels it.
   static engine::TimerHandle WaitAndDo(const engine::Component* mono, float waitTime, std::function<void()> action);
+
+  // The clip once on the audio manager's pool; with stopOnSceneChange it
+  // stops at the next scene change. Pass a typed literal: Play(clip, false).
+  static void Play(const std::shared_ptr<engine::AudioClip>& audioClip, bool stopOnSceneChange = false);
+  // The clip after delay seconds, timed on the audio manager, which
+  // survives scene loads: the sound comes even if the scene is gone by then.
+  static engine::TimerHandle Play(const std::shared_ptr<engine::AudioClip>& audioClip, float delay);
 
   // Deactivates go, then activates other.
   static void ReplaceWith(engine::GameObject& go, engine::GameObject& other);
@@ -47,6 +60,13 @@ struct ExtensionMethods {
     return key;
   }
 
+  // A screen point in a canvas's units: (screenPoint - the canvas's anchored
+  // position) / its x scale, which for an overlay canvas puts (0, 0) at the
+  // screen centre. With isScreenSpace, the offset from the screen centre in
+  // pixels.
+  static engine::Vec2 ScreenToCanvasPoint(const engine::Transform& canvas, engine::Vec2 screenPoint,
+                                          bool isScreenSpace = false);
+
   // Value mapping. Equal base bounds give targetMin instead of dividing by zero.
   static float Map(float baseCurrent, float baseMin, float baseMax, float targetMin, float targetMax);
   static float MapClamped(float baseCurrent, float baseMin, float baseMax, float targetMin, float targetMax);
@@ -71,6 +91,14 @@ struct ExtensionMethods {
   // infinite angle comes back unchanged (and is logged).
   static float ClampAngle0360(float angle);
   static float ClampAngle_180(float angle);
+
+  // Tweens target's anchored position through the points' x and y (depth
+  // 0) from where it is; the tween's target is target. Resolution is raised
+  // to at least 1.
+  static engine::tween::Tweener<float>& DOAnchorPosPath(engine::Transform& target, std::vector<engine::Vec3> path,
+                                                        float duration,
+                                                        engine::tween::PathType pathType = engine::tween::PathType::Linear,
+                                                        int resolution = 10);
 
   static constexpr float kDegToRad = 0.017453292f;
 

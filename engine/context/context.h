@@ -72,6 +72,9 @@ class Context {
   void destroy(Component& c);
   void destroy(GameObject& g, float delaySeconds);
   void dontDestroyOnLoad(GameObject& g);
+  // Destroys now rather than at the end of the frame. For loaders undoing a
+  // held tree they built; never for objects that scripts may be iterating.
+  void destroyImmediate(GameObject& g) { destroyNow(g); }
 
   // Active objects by name, or by a path from a root ("Canvas/Panel").
   GameObject* find(std::string_view nameOrPath) const;

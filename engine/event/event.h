@@ -90,6 +90,13 @@ class Event {
     return false;
   }
 
+  // Each listener's key and callable in order, so that tools can find and
+  // copy the listeners that scene data wired.
+  template <class F>
+  void forEachListener(F&& f) const {
+    for (auto& e : listeners_) f(e.key, e.fn);
+  }
+
   void invoke(Args... args) {
     if (listeners_.empty()) return;
     std::vector<Entry> snapshot = listeners_;

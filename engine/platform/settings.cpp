@@ -87,6 +87,42 @@ void readStoreLinks(const JsonView& root, Reader& r, Settings& s) {
   }
 }
 
+// Optional: a missing section or key keeps the default, a wrong type fails.
+void readDesktop(const JsonView& root, Reader& r, Settings& s) {
+  if (!r.error.empty() || !root.has("desktop")) return;
+  auto sec = root.member("desktop");
+  if (!sec) return r.fail(sec.error());
+  if (!sec->json().is_object()) return r.fail(fmt::format("{}: expected an object", sec->where()));
+  auto flag = [&](const char* key, bool& out) {
+    if (!r.error.empty() || !sec->has(key)) return;
+    auto v = sec->boolean(key);
+    if (!v) return r.fail(v.error());
+    out = *v;
+  };
+  auto seconds = [&](const char* key, double& out) {
+    if (!r.error.empty() || !sec->has(key)) return;
+    auto v = sec->number(key);
+    if (!v) return r.fail(v.error());
+    if (!(*v >= 0 && *v <= 86400)) return r.fail(fmt::format("{}/{}: expected 0 to 86400 seconds", sec->where(), key));
+    out = *v;
+  };
+  Settings::Desktop& d = s.desktop;
+  flag("advertsAvailable", d.advertsAvailable);
+  flag("fallbackAdvertsAvailable", d.fallbackAdvertsAvailable);
+  seconds("advertLoadSeconds", d.advertLoadSeconds);
+  seconds("advertSeconds", d.advertSeconds);
+  flag("rewardAfterClose", d.rewardAfterClose);
+  flag("remoteConfigFromServer", d.remoteConfigFromServer);
+  seconds("remoteConfigTimeoutSeconds", d.remoteConfigTimeoutSeconds);
+  flag("offerwallConnects", d.offerwallConnects);
+  if (r.error.empty() && sec->has("offerwallLampsPerShow")) {
+    auto v = sec->integer("offerwallLampsPerShow");
+    if (!v) return r.fail(v.error());
+    if (*v < 0 || *v > 1000000) return r.fail(fmt::format("{}/offerwallLampsPerShow: out of range", sec->where()));
+    d.offerwallLampsPerShow = static_cast<int>(*v);
+  }
+}
+
 Result<Settings> fromJson(const Json& doc, std::string_view what) {
   JsonView root(doc, std::string(what));
   Settings s;
@@ -118,6 +154,7 @@ Result<Settings> fromJson(const Json& doc, std::string_view what) {
   r.address("consent", "ipGeolocation", s.ipGeolocationUrl);
   r.address("remoteConfig", "first", s.remoteConfigUrl);
   r.address("remoteConfig", "second", s.cloudConfigUrl);
+  readDesktop(root, r, s);
   if (!r.error.empty()) return Result<Settings>::failure(r.error);
   return s;
 }

@@ -45,6 +45,21 @@ struct Settings {
   std::string remoteConfigUrl;  // the first remote configuration
   std::string cloudConfigUrl;   // the second remote configuration
 
+  // How the desktop stand-ins of the outside services behave (the optional
+  // "desktop" section; every key has this default).
+  struct Desktop {
+    bool advertsAvailable = true;          // the mediation service has an advert
+    bool fallbackAdvertsAvailable = true;  // the fallback network fills a load
+    double advertLoadSeconds = 2;          // "loading" before an advert is ready
+    double advertSeconds = 5;              // the countdown of a shown advert
+    bool rewardAfterClose = false;         // the reward arrives after the close
+    bool remoteConfigFromServer = false;   // fetch the remoteConfig addresses
+    double remoteConfigTimeoutSeconds = 10;
+    bool offerwallConnects = true;
+    int offerwallLampsPerShow = 10;        // earned by each showing of the wall
+  };
+  Desktop desktop;
+
   // Parses and checks a whole settings document; errors name the key.
   static Result<Settings> fromJsonText(std::string_view text, std::string_view what);
   // The base file, with the override's keys laid over it (a JSON merge
