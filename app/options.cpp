@@ -31,7 +31,7 @@ std::string helpText() {
       "1080 x 1920 screen) or headless.\n"
       "\n"
       "flags:\n"
-      "  --scene NAME        the scene to open (default: demo)\n"
+      "  --scene NAME        open assets/scenes/NAME.json, else a built-in scene (default: demo)\n"
       "  --headless          no window, no sound: fixed 1/60 s frames as fast as they run\n"
       "  --frames N          stop after N frames\n"
       "  --seconds S         stop after S seconds of running\n"
@@ -48,7 +48,7 @@ std::string helpText() {
       "\n"
       "keys and mouse in the window:\n";
   s += engine::SdlInput::keysHelp();
-  s += "\nscenes built into the program (until scene files load):\n";
+  s += "\nscenes built into the program (when no scene file has the name):\n";
   for (const auto& t : testScenes()) s += "  " + t.name + std::string(t.name.size() < 20 ? 20 - t.name.size() : 1, ' ') + t.about + "\n";
   return s;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -18,6 +19,10 @@
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/url_opener.h"
+#include "engine/reflect/engine_types.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/services/reporting.h"
 #include "engine/sdl/app_focus.h"
 #include "engine/sdl/canvas_renderer.h"
 #include "engine/sdl/frame_pacer.h"
@@ -47,6 +52,18 @@ int fail(fmt::format_string<A...> f, A&&... args) {
   return 1;
 }
 
+// The whole lines of a file from a byte offset on.
+std::vector<std::string> linesFrom(const fs::path& file, std::uintmax_t offset) {
+  std::vector<std::string> out;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return out;
+  in.seekg(static_cast<std::streamoff>(offset));
+  std::string line;
+  while (std::getline(in, line))
+    if (!line.empty()) out.push_back(line);
+  return out;
+}
+
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr long kHeadlessDefaultFrames = 60;
 
@@ -57,15 +74,12 @@ int run(const Options& o) {
   std::error_code ec;
   if (!fs::is_directory(assets, ec)) return fail("the asset folder {} is missing (give another with --assets DIR)", assets.string());
 
+  // A scene file wins over a built-in scene of the same name.
   std::string sceneName = o.scene.empty() ? "demo" : o.scene;
-  const TestScene* builtIn = findTestScene(sceneName);
-  if (!builtIn) {
-    fs::path file = assets / "scenes" / (sceneName + ".json");
-    if (fs::exists(file, ec))
-      return fail("scene '{}' is a scene file ({}), and scene files cannot be loaded yet; the built-in scenes are listed by --help",
-                  sceneName, file.string());
-    return fail("no scene named '{}': no built-in scene and no file {}", sceneName, file.string());
-  }
+  fs::path sceneFile = assets / "scenes" / (sceneName + ".json");
+  bool fromFile = fs::is_regular_file(sceneFile, ec);
+  const TestScene* builtIn = fromFile ? nullptr : findTestScene(sceneName);
+  if (!fromFile && !builtIn) return fail("no scene named '{}': no file {} and no built-in scene (see --help)", sceneName, sceneFile.string());
 
   std::optional<SystemLanguage> language;
   if (!o.lang.empty()) {
@@ -102,6 +116,9 @@ int run(const Options& o) {
   tween::TweenSystem::of(ctx);
   ctx.addSystem<FontLibrary>(assets.string());
   SpriteLibrary::setRoot(assets);
+  auto types = std::make_shared<TypeRegistry>();
+  registerEngineTypes(*types);
+  SceneManager& scenes = ctx.addSystem<SceneManager>(ctx, SceneManagerDef{assets}, types);
   AudioSystem& audio = AudioSystem::of(ctx);
   audio.setAssetRoot(assets);
 
@@ -134,10 +151,22 @@ int run(const Options& o) {
     input.setSource(mouse.get());
   }
 
-  Scene& scene = ctx.createScene(builtIn->name);
-  ctx.setActiveScene(scene);
-  builtIn->build(ctx, scene);
-  ctx.notifySceneLoaded(scene);
+  // The desktop services append what they report to one file; the run's
+  // share of it goes into the dump.
+  fs::path serviceEvents = writable / EventLineWriter::kFileName;
+  std::uintmax_t serviceEventsStart = fs::is_regular_file(serviceEvents, ec) ? fs::file_size(serviceEvents, ec) : 0;
+
+  if (fromFile) {
+    // Before the first frame there is no frame to finish: switch now.
+    scenes.loadScene(sceneName);
+    scenes.afterDestroy();
+    if (scenes.activeSceneName() != sceneName) return fail("cannot load scene '{}': {}", sceneName, scenes.lastError());
+  } else {
+    Scene& scene = ctx.createScene(builtIn->name);
+    ctx.setActiveScene(scene);
+    builtIn->build(ctx, scene);
+    ctx.notifySceneLoaded(scene);
+  }
 
   std::unique_ptr<CanvasRenderer> renderer;
   if (window) renderer = std::make_unique<CanvasRenderer>(window->renderer(), ctx);
@@ -206,8 +235,12 @@ int run(const Options& o) {
   }
   // A window that goes away is a pause, as a phone's closing app is.
   if (interactive) focus.closing();
-  if (!o.dump.empty())
-    if (Status st = writeSceneDump(ctx, o.dump); !st) code = fail("could not write the dump: {}", st.error);
+  if (!o.dump.empty()) {
+    DumpExtras extras;
+    extras.types = types.get();
+    extras.serviceEvents = linesFrom(serviceEvents, serviceEventsStart);
+    if (Status st = writeSceneDump(ctx, o.dump, extras); !st) code = fail("could not write the dump: {}", st.error);
+  }
   urlOpener().setFocusHandler({});
   return code;
 }

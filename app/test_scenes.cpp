@@ -5,6 +5,7 @@
 #include "engine/context/context.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/services/services.h"
 #include "engine/text/arabic.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
@@ -65,6 +66,7 @@ class DemoBoard : public Component {
 
   void tapped() {
     ++taps;
+    if (auto& a = services().analytics) a->logEvent("demo_tap");
     if (Label* l = counter.get()) l->setText(fmt::format("Taps: {}", taps));
   }
   void Update() override {

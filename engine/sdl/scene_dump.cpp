@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <typeindex>
 #include <typeinfo>
 
 #include "engine/context/context.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
+#include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -22,7 +24,9 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string typeName(const Component& c) {
+std::string typeName(const Component& c, const TypeRegistry* types) {
+  if (types)
+    if (const TypeInfo* t = types->find(std::type_index(typeid(c)))) return t->name;
   const char* mangled = typeid(c).name();
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
@@ -44,7 +48,7 @@ json box(const Vec2 (&p)[4]) {
 
 json color(Color c) { return json::array({c.r, c.g, c.b, c.a}); }
 
-json node(GameObject& g, Canvas* canvas) {
+json node(GameObject& g, Canvas* canvas, const TypeRegistry* types) {
   if (!canvas)
     if (Canvas* c = g.getComponent<Canvas>(); c && c->isActiveAndEnabled()) canvas = c;
   json o;
@@ -69,7 +73,7 @@ json node(GameObject& g, Canvas* canvas) {
   }
   json comps = json::array();
   for (auto& c : g.components()) {
-    json cj{{"type", typeName(*c)}, {"enabled", c->enabled()}};
+    json cj{{"type", typeName(*c, types)}, {"enabled", c->enabled()}};
     if (auto* gr = dynamic_cast<Graphic*>(c.get())) cj["color"] = color(gr->color());
     if (auto* im = dynamic_cast<Image*>(c.get())) {
       cj["sprite"] = im->sprite();
@@ -83,14 +87,14 @@ json node(GameObject& g, Canvas* canvas) {
   }
   o["components"] = std::move(comps);
   json kids = json::array();
-  for (auto& ch : g.children()) kids.push_back(node(*ch, canvas));
+  for (auto& ch : g.children()) kids.push_back(node(*ch, canvas, types));
   o["children"] = std::move(kids);
   return o;
 }
 
 }  // namespace
 
-std::string dumpScenes(Context& ctx) {
+std::string dumpScenes(Context& ctx, const DumpExtras& extras) {
   json doc;
   doc["scene"] = ctx.activeScene().name();
   doc["frames"] = ctx.time().frameCount;
@@ -100,14 +104,23 @@ std::string dumpScenes(Context& ctx) {
   for (auto& s : ctx.scenes()) {
     json sj{{"name", s->name()}, {"persistent", s->isPersistent()}};
     json roots = json::array();
-    for (auto& r : s->roots()) roots.push_back(node(*r, nullptr));
+    for (auto& r : s->roots()) roots.push_back(node(*r, nullptr, extras.types));
     sj["objects"] = std::move(roots);
     scenes.push_back(std::move(sj));
   }
   doc["scenes"] = std::move(scenes);
+  json events = json::array();
+  for (const std::string& line : extras.serviceEvents) {
+    json e = json::parse(line, nullptr, false);
+    // A line cut short (a crash mid-write) is kept as text rather than lost.
+    events.push_back(e.is_discarded() ? json{{"unreadable", line}} : e);
+  }
+  doc["analytics"] = std::move(events);
   return doc.dump(2);
 }
 
-Status writeSceneDump(Context& ctx, const std::filesystem::path& file) { return writeFileAtomic(file, dumpScenes(ctx) + "\n"); }
+Status writeSceneDump(Context& ctx, const std::filesystem::path& file, const DumpExtras& extras) {
+  return writeFileAtomic(file, dumpScenes(ctx, extras) + "\n");
+}
 
 }  // namespace engine

@@ -44,6 +44,9 @@ class ReplayTest : public testing::Test {
 };
 
 TEST_F(ReplayTest, TimelineDrivesTheSceneAndTheDumpShowsTheOutcome) {
+  // An event of an earlier run is no event of this one.
+  std::filesystem::create_directories(tmp / "data");
+  tmp.write("data/service_events.jsonl", R"({"service": "analytics", "call": "event", "name": "old_run"})" "\n");
   json d = play(R"({"events": [
     {"frame": 2, "tap": "TapButton"},
     {"frame": 6, "tap": "Canvas/TapButton"},
@@ -74,6 +77,13 @@ TEST_F(ReplayTest, TimelineDrivesTheSceneAndTheDumpShowsTheOutcome) {
   for (const json& c : object(d, "TapButton")["components"])
     if (c["type"] == "Button") hasButton = c["enabled"] == true;
   EXPECT_TRUE(hasButton);
+  // Each tap reported an analytics event during the run.
+  int taps = 0;
+  for (const json& e : d["analytics"]) {
+    EXPECT_NE(e["name"], "old_run");
+    taps += e["service"] == "analytics" && e["call"] == "event" && e["name"] == "demo_tap" ? 1 : 0;
+  }
+  EXPECT_EQ(taps, 2) << d["analytics"].dump();
   // The run ends when the timeline is done.
   EXPECT_EQ(d["frames"], 21);
 }
