@@ -23,6 +23,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/services/reporting.h"
+#include "engine/services/services.h"
 #include "engine/sdl/app_focus.h"
 #include "engine/sdl/canvas_renderer.h"
 #include "engine/sdl/frame_pacer.h"
@@ -171,6 +172,10 @@ int run(const Options& o) {
   std::unique_ptr<CanvasRenderer> renderer;
   if (window) renderer = std::make_unique<CanvasRenderer>(window->renderer(), ctx);
   bool interactive = window && !window->headless();
+  // The desktop adverts show in the window; while one shows it takes every
+  // press, and its close button ends it early.
+  std::shared_ptr<AdvertOverlay> advert = interactive ? services().advertOverlay : nullptr;
+  if (renderer) renderer->advert = advert;
 
   std::optional<long> frameLimit = o.frames;
   if (o.headless && o.seconds) frameLimit = static_cast<long>(std::ceil(*o.seconds / kHeadlessFrame - 1e-9));
@@ -198,6 +203,13 @@ int run(const Options& o) {
             case SDL_WINDOWEVENT_CLOSE: running = false; break;
             default: break;
           }
+        } else if (advert && advert->state().visible) {
+          if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
+              CanvasRenderer::advertCloseBox().contains(window->windowToLogical({static_cast<float>(e.button.x), static_cast<float>(e.button.y)})))
+            advert->close();
+          if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN || e.type == SDL_FINGERDOWN) focus.input();
+          // Fingers that were down when it opened still lift.
+          if (mouse && (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP)) mouse->handle(e);
         } else {
           bool byPlayer = mouse ? mouse->handle(e) : (e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN);
           if (byPlayer) focus.input();

@@ -10,6 +10,7 @@
 #include "engine/context/context.h"
 #include "engine/log/log.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/services/advert_overlay.h"
 #include "engine/text/font_library.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
@@ -176,7 +177,48 @@ void CanvasRenderer::draw() {
     else if (auto* emitter = dynamic_cast<ParticleEmitter*>(it.component))
       drawParticles(*emitter, cam);
   }
+  if (advert && advert->state().visible) drawAdvert();
   evictText();
+}
+
+Rect CanvasRenderer::advertCloseBox() {
+  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  return {w - 180, h - 180, 140, 140};
+}
+
+void CanvasRenderer::fillScreenRect(Rect r, Color c) {
+  float h = static_cast<float>(Screen::height());
+  float x0 = r.x, x1 = r.x + r.width, y0 = h - (r.y + r.height), y1 = h - r.y;
+  submit({{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}}, nullptr, c);
+}
+
+void CanvasRenderer::drawText(const std::string& utf8, float pixels, Vec2 centre, Color c) {
+  const Font* font = FontLibrary::of(*ctx_).fallback(pixels, false);
+  if (!font || utf8.empty()) return;
+  const TextTexture* tt = text(font, utf8);
+  if (!tt) return;
+  float w = static_cast<float>(tt->width), hh = static_cast<float>(tt->height);
+  float x0 = centre.x - w * 0.5f, y0 = static_cast<float>(Screen::height()) - centre.y - hh * 0.5f;
+  submit({{x0, y0, 0, 0}, {x0 + w, y0, 1, 0}, {x0 + w, y0 + hh, 1, 1}, {x0, y0 + hh, 0, 1}}, tt->texture, c);
+}
+
+// The desktop's stand-in advert: the screen dimmed, who shows it, the time
+// left and a close button.
+void CanvasRenderer::drawAdvert() {
+  const AdvertOverlay::State& st = advert->state();
+  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  fillScreenRect({0, 0, w, h}, {0.02f, 0.02f, 0.05f, 0.92f});
+  drawText("Advert", 72, {w * 0.5f, h * 0.6f}, Color::white());
+  drawText(st.network, 40, {w * 0.5f, h * 0.53f}, {0.8f, 0.8f, 0.9f, 1});
+  drawText(fmt::format("{:.0f} s", std::ceil(std::max(0.0, st.secondsLeft))), 56, {w * 0.5f, h * 0.45f}, Color::white());
+  if (st.totalSeconds > 0) {
+    float share = static_cast<float>(clamp01(static_cast<float>(1 - st.secondsLeft / st.totalSeconds)));
+    fillScreenRect({w * 0.15f, h * 0.38f, w * 0.7f, 16}, {0.3f, 0.3f, 0.35f, 1});
+    fillScreenRect({w * 0.15f, h * 0.38f, w * 0.7f * share, 16}, {0.95f, 0.75f, 0.2f, 1});
+  }
+  Rect close = advertCloseBox();
+  fillScreenRect(close, {0.3f, 0.3f, 0.35f, 1});
+  drawText("X", 64, close.center(), Color::white());
 }
 
 Vec2 CanvasRenderer::toScreen(const Transform& t, Vec2 local, const Camera* cam) const {

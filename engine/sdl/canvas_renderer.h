@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +22,7 @@ class Font;
 class Label;
 class ParticleEmitter;
 class RawImage;
+class AdvertOverlay;
 
 // Draws every canvas of a context onto an SDL renderer whose drawing area is
 // the logical screen (Screen::width() x Screen::height(), y down as SDL has
@@ -40,6 +42,10 @@ class CanvasRenderer {
 
   // Colour of the logical screen behind everything.
   Color background{0.12f, 0.14f, 0.18f, 1};
+  // The desktop advert, drawn over everything while it shows (may be null).
+  std::shared_ptr<AdvertOverlay> advert;
+  // Where the advert's close button is, in logical pixels (y up).
+  static Rect advertCloseBox();
 
   // Clears the logical screen and draws all canvases.
   void draw();
@@ -69,6 +75,9 @@ class CanvasRenderer {
   void drawRawImage(RawImage& raw, const Camera* cam);
   void drawLabel(Label& label, const Camera* cam);
   void drawParticles(ParticleEmitter& emitter, const Camera* cam);
+  void drawAdvert();
+  void fillScreenRect(Rect logicalYUp, Color c);
+  void drawText(const std::string& utf8, float pixels, Vec2 centreYUp, Color c);
   void drawName(const std::string& name, const Transform& t, Rect r, Color under, const Camera* cam);
   // A polygon given in the rectangle's unit square (0..1 both ways, y up),
   // as a fan around its first point.

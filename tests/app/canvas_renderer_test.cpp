@@ -10,6 +10,7 @@
 #include "app_run.h"
 #include "engine/context/context.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/services/advert_overlay.h"
 #include "engine/text/font_library.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
@@ -221,6 +222,21 @@ TEST_F(RendererTest, CameraCanvasFillsTheCamerasView) {
   box(c, {200, 400}, {100, 100}, {1, 0, 1, 1});
   EXPECT_THAT(frameAt(740, 1360), IsRgb(255, 0, 255));
   EXPECT_THAT(pixel(540, 960), testing::Not(IsRgb(255, 0, 255)));
+}
+
+TEST_F(RendererTest, TheDesktopAdvertCoversTheGameWhileItShows) {
+  box(canvas("Canvas"), {0, 0}, {1080, 1920}, {1, 1, 1, 1});
+  auto advert = std::make_shared<AdvertOverlay>(ctx);
+  render();
+  draw->advert = advert;
+  EXPECT_THAT(frameAt(100, 100), IsRgb(255, 255, 255));
+  ASSERT_TRUE(advert->show("test network", 5, {}));
+  render();
+  EXPECT_LT(pixel(100, 100).r, 40) << "the game shows through";
+  Rect close = CanvasRenderer::advertCloseBox();
+  EXPECT_THAT(pixel(close.x + 5, close.y + 5), IsRgb(77, 77, 89));
+  advert->close();
+  EXPECT_THAT(frameAt(100, 100), IsRgb(255, 255, 255));
 }
 
 }  // namespace
