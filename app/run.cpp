@@ -193,16 +193,8 @@ int run(const Options& o) {
         if (e.type == SDL_QUIT) {
           running = false;
         } else if (e.type == SDL_WINDOWEVENT) {
-          switch (e.window.event) {
-            case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN: focus.hidden(); break;
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_MAXIMIZED: focus.shown(); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: focus.focusGained(); break;
-            case SDL_WINDOWEVENT_CLOSE: running = false; break;
-            default: break;
-          }
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus.focusGained();
+          if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
         } else if (advert && advert->state().visible) {
           if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
               CanvasRenderer::advertCloseBox().contains(window->windowToLogical({static_cast<float>(e.button.x), static_cast<float>(e.button.y)})))
@@ -216,6 +208,9 @@ int run(const Options& o) {
         }
       }
       if (mouse && mouse->takeHomeRequest()) window->minimise();
+      // Judged after the whole batch: X11 shows, hides and shows a new
+      // window in its first events, which is no pause.
+      focus.windowVisible((SDL_GetWindowFlags(window->native()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0);
       if (!running) break;
       if (focus.paused()) {
         // In the background: no frames until the window comes back.

@@ -23,6 +23,15 @@ void AppFocus::closing() { pause(Reason::Closing); }
 void AppFocus::externalOpen() { pause(Reason::External); }
 void AppFocus::shown() { resume(); }
 
+void AppFocus::windowVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  if (visible)
+    shown();
+  else
+    hidden();
+}
+
 void AppFocus::focusGained() {
   if (reason_ == Reason::External) resume();
 }

@@ -20,6 +20,9 @@ class AppFocus {
 
   void hidden();
   void shown();
+  // The window's state as it stands after a batch of events: a change
+  // between visible and hidden (or minimised) is a hide or a show.
+  void windowVisible(bool visible);
   void closing();
   void externalOpen();
   void focusGained();
@@ -32,6 +35,7 @@ class AppFocus {
 
   Context* ctx_;
   Reason reason_ = Reason::None;
+  bool visible_ = true;
 };
 
 }  // namespace engine

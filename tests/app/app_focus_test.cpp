@@ -18,7 +18,8 @@ class PauseLog : public Component {
 
 struct FocusCase {
   const char* name;
-  // h hidden, s shown, c closing, u URL/share opened, f focus gained, i input
+  // h hidden, s shown, c closing, u URL/share opened, f focus gained, i input,
+  // V / H the window stands visible / hidden after a batch of events
   const char* events;
   const char* reported;
 };
@@ -38,6 +39,8 @@ TEST_P(AppFocusTest, Reports) {
       case 'u': focus.externalOpen(); break;
       case 'f': focus.focusGained(); break;
       case 'i': focus.input(); break;
+      case 'V': focus.windowVisible(true); break;
+      case 'H': focus.windowVisible(false); break;
       default: FAIL() << "bad event " << *e;
     }
   }
@@ -54,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FocusCase{"UrlThenMinimisedWaitsForShown", "uhfis", "PR"},
                     FocusCase{"TwoUrlOpensPauseOnce", "uui", "PR"},
                     FocusCase{"ClosingIsTheLastWord", "ucsi", "P"},
-                    FocusCase{"ClosingAfterAResume", "hsc", "PRP"}),
+                    FocusCase{"ClosingAfterAResume", "hsc", "PRP"},
+                    FocusCase{"StillVisibleIsNoShow", "VVV", ""},
+                    FocusCase{"HiddenThenVisibleAgain", "HHVV", "PR"},
+                    FocusCase{"VisibleDoesNotEndAUrlPause", "uVV", "P"},
+                    FocusCase{"UrlPauseThenMinimiseAndRestore", "uHV", "PR"}),
     [](const testing::TestParamInfo<FocusCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
