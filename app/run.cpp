@@ -137,7 +137,6 @@ int run(const Options& o) {
   if (!o.headless && !audio.openOutput()) logInfo("no sound device: the game runs silent");
 
   AppFocus focus(ctx);
-  urlOpener().setFocusHandler([&focus](const ExternalOpen&) { focus.externalOpen(); });
 
   std::unique_ptr<SdlInput> mouse;
   std::unique_ptr<TestInputDriver> driver;
@@ -168,6 +167,12 @@ int run(const Options& o) {
     builtIn->build(ctx, scene);
     ctx.notifySceneLoaded(scene);
   }
+
+  // Opening a page or the share sheet sends the app to the background.
+  urlOpener().setFocusHandler([&focus](const ExternalOpen&) { focus.externalOpen(); });
+  struct ClearFocusHandler {
+    ~ClearFocusHandler() { urlOpener().setFocusHandler({}); }
+  } clearFocusHandler;
 
   std::unique_ptr<CanvasRenderer> renderer;
   if (window) renderer = std::make_unique<CanvasRenderer>(window->renderer(), ctx);
@@ -233,7 +238,7 @@ int run(const Options& o) {
     ++frame;
     if (interactive) {
       window->present(*renderer);
-      dt = pacer.wait();
+      dt = o.vsync ? pacer.lap() : pacer.wait();
     }
   }
 
@@ -248,7 +253,6 @@ int run(const Options& o) {
     extras.serviceEvents = linesFrom(serviceEvents, serviceEventsStart);
     if (Status st = writeSceneDump(ctx, o.dump, extras); !st) code = fail("could not write the dump: {}", st.error);
   }
-  urlOpener().setFocusHandler({});
   return code;
 }
 

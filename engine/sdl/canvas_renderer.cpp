@@ -376,6 +376,8 @@ const CanvasRenderer::TextTexture* CanvasRenderer::text(const Font* font, const 
       SDL_FreeSurface(s);
       if (tt.texture) SDL_SetTextureBlendMode(tt.texture, SDL_BLENDMODE_BLEND);
     }
+    // Kept as a miss, so that it is reported once and not tried every frame.
+    if (!tt.texture) logWarning("could not draw the text '{}' with {}: {}", utf8, font->asset(), SDL_GetError());
     it = texts_.emplace(std::move(key), tt).first;
   }
   it->second.lastUsed = frame_;

@@ -18,6 +18,14 @@ void FramePacer::reset() {
   next_ = last_ + period_;
 }
 
+double FramePacer::lap() {
+  double t = now();
+  double dt = t - last_;
+  last_ = t;
+  next_ = t + period_;
+  return dt;
+}
+
 double FramePacer::wait() {
   double t = now();
   if (t < next_) {

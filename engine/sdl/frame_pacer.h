@@ -14,6 +14,9 @@ class FramePacer {
   // Sleeps until the next frame is due; returns the seconds since the
   // previous frame began.
   double wait();
+  // The seconds since the previous frame began, without waiting (when the
+  // display's refresh paces the frames).
+  double lap();
   // Starts the beat again now (after a pause, so no long frame follows).
   void reset();
   double period() const { return period_; }
