@@ -11,6 +11,9 @@
 #include <stdexcept>
 
 #include "app/test_scenes.h"
+#include "core/components/gesture_types.h"
+#include "core/components/interaction_types.h"
+#include "core/localization/localization_types.h"
 #include "engine/audio/audio_system.h"
 #include "engine/context/context.h"
 #include "engine/input/input.h"
@@ -119,6 +122,10 @@ int run(const Options& o) {
   SpriteLibrary::setRoot(assets);
   auto types = std::make_shared<TypeRegistry>();
   registerEngineTypes(*types);
+  // The core's components, so that scene files may use them.
+  registerInteractionTypes(*types);
+  registerGestureTypes(*types);
+  registerLocalizationTypes(*types);
   SceneManager& scenes = ctx.addSystem<SceneManager>(ctx, SceneManagerDef{assets}, types);
   AudioSystem& audio = AudioSystem::of(ctx);
   audio.setAssetRoot(assets);
