@@ -31,7 +31,7 @@
 #include "engine/sdl/canvas_renderer.h"
 #include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/input_timeline.h"
-#include "engine/sdl/scene_dump.h"
+#include "engine/sdl/run_dump.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/window.h"
 #include "engine/text/font_library.h"

@@ -1,4 +1,4 @@
-#include "engine/sdl/scene_dump.h"
+#include "engine/sdl/run_dump.h"
 
 #include <cxxabi.h>
 
