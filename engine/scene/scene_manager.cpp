@@ -60,6 +60,11 @@ std::shared_ptr<LoadOperation> SceneManager::loadSceneAsync(const std::string& n
   return op;
 }
 
+void SceneManager::finishParsing() {
+  for (auto& op : queue_)
+    if (op->parse_.valid()) op->parse_.wait();
+}
+
 const std::string& SceneManager::activeSceneName() const { return ctx_.activeScene().name(); }
 
 void SceneManager::includeWhenAbsent(std::string objectName, std::string templateName) {

@@ -75,6 +75,10 @@ class SceneManager : public System {
   void loadScene(const std::string& name);
   std::shared_ptr<LoadOperation> loadSceneAsync(const std::string& name);
   const std::string& activeSceneName() const;
+  // Blocks until every waiting background load has been read and parsed, so
+  // that each switches at the end of a frame the caller can name (the
+  // headless harness calls it at every frame's start).
+  void finishParsing();
   // The message of the last load that failed (empty when none did).
   const std::string& lastError() const { return lastError_; }
 
