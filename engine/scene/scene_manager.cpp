@@ -89,7 +89,7 @@ void SceneManager::afterDestroy() {
     switchTo(name, *doc);
     return;
   }
-  if (queue_.empty()) return;
+  if (queue_.empty() || holdBackground_) return;
   auto op = queue_.front();
   if (op->parse_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   if (!op->allow_) return;
