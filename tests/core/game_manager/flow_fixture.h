@@ -38,7 +38,7 @@ inline int count(const std::vector<std::string>& v, const std::string& x) {
 
 // A started game at the loading scene, with the managers.
 class FlowTest : public ::testing::Test {
- protected:
+ public:
   FlowTest() {
     game.loadScene("Loading");
     gm = &game.gameManager();
