@@ -1,6 +1,7 @@
 #include "engine/physics/collider_2d.h"
 
 #include "engine/context/context.h"
+#include "engine/physics/collider_pointer.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody_2d.h"
 
@@ -72,6 +73,8 @@ bool Collider2D::overlapsAny() const { return system_ && system_->overlapsAny(*t
 
 void Collider2D::OnEnable() {
   PhysicsSystem::of(context()).addCollider(*this);
+  // A collider in play can be pressed.
+  ColliderPointer::of(context());
 }
 
 void Collider2D::OnDisable() {

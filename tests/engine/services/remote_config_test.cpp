@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <chrono>
 #include <thread>
 
 #include "engine/log/log.h"
@@ -49,6 +50,9 @@ class ConfigServer {
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() is a no-op until the server runs, so the destructor could
+    // otherwise leave the thread in accept() for good.
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~ConfigServer() {
     {
