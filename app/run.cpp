@@ -11,9 +11,9 @@
 #include <stdexcept>
 
 #include "app/test_scenes.h"
-#include "core/components/gesture_types.h"
-#include "core/components/interaction_types.h"
-#include "core/localization/localization_types.h"
+#include "core/game_manager/game_manager.h"
+#include "core/game_manager/scene_lookup.h"
+#include "core/register_core_types.h"
 #include "engine/audio/audio_system.h"
 #include "engine/context/context.h"
 #include "engine/input/input.h"
@@ -123,10 +123,14 @@ int run(const Options& o) {
   auto types = std::make_shared<TypeRegistry>();
   registerEngineTypes(*types);
   // The core's components, so that scene files may use them.
-  registerInteractionTypes(*types);
-  registerGestureTypes(*types);
-  registerLocalizationTypes(*types);
+  registerCoreTypes(*types);
   SceneManager& scenes = ctx.addSystem<SceneManager>(ctx, SceneManagerDef{assets}, types);
+  // A scene opened directly brings the managers along when none exist yet
+  // (an asset folder without them, such as a test's, runs without).
+  if (fs::is_regular_file(assets / "templates" / (std::string(kManagersTemplate) + ".json"), ec))
+    addManagersRule(scenes);
+  else
+    logWarning("no managers template in {}: scenes run without the game manager", assets.string());
   AudioSystem& audio = AudioSystem::of(ctx);
   audio.setAssetRoot(assets);
 
@@ -144,6 +148,8 @@ int run(const Options& o) {
   if (!o.headless && !audio.openOutput()) logInfo("no sound device: the game runs silent");
 
   AppFocus focus(ctx);
+  // Quit sends the app to the background: the window minimises.
+  if (window && !window->headless()) GameManager::moveTaskToBack = std::function<void()>([w = window.get()] { w->minimise(); });
 
   std::unique_ptr<SdlInput> mouse;
   std::unique_ptr<TestInputDriver> driver;
@@ -164,8 +170,11 @@ int run(const Options& o) {
   std::uintmax_t serviceEventsStart = fs::is_regular_file(serviceEvents, ec) ? fs::file_size(serviceEvents, ec) : 0;
 
   if (fromFile) {
+    // A level of a story's list opens through the core as that story's level
+    // (progress and events as on the road); any other scene loads as it is.
     // Before the first frame there is no frame to finish: switch now.
-    scenes.loadScene(sceneName);
+    openSceneByName(sceneName);
+    scenes.finishParsing();
     scenes.afterDestroy();
     if (scenes.activeSceneName() != sceneName) return fail("cannot load scene '{}': {}", sceneName, scenes.lastError());
   } else {
