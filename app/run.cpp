@@ -30,7 +30,7 @@
 #include "engine/sdl/app_focus.h"
 #include "engine/sdl/canvas_renderer.h"
 #include "engine/sdl/frame_pacer.h"
-#include "engine/sdl/input_timeline.h"
+#include "engine/input/input_timeline.h"
 #include "engine/sdl/run_dump.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/window.h"
