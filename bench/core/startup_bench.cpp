@@ -1,6 +1,6 @@
 // Process start to the start screen, headless: a fresh context, store and
-// services, the loading scene with the hub, remote configuration answering
-// at once, frames until "StartScreen" runs.
+// services, the game's loading scene with its managers, remote configuration
+// answering at once, frames until "StartScreen" runs.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/game_manager/game_manager.h"
-#include "core/loading_screen/loading_screen.h"
 #include "core/menu_links.h"
+#include "core/register_core_types.h"
 #include "engine/context/context.h"
 #include "engine/log/log.h"
 #include "engine/platform/clock.h"
@@ -25,7 +25,8 @@
 
 namespace {
 
-const std::filesystem::path kTests = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "tests";
+const std::filesystem::path kAssets =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
 
 class ImmediateCloudConfig : public CloudConfigControllerLink {
  public:
@@ -43,8 +44,7 @@ class ImmediateCloudConfig : public CloudConfigControllerLink {
 std::shared_ptr<engine::TypeRegistry> makeTypes() {
   auto r = std::make_shared<engine::TypeRegistry>();
   engine::registerEngineTypes(*r);
-  r->type<GameManager>("GameManager");
-  r->type<LoadingScreen>("LoadingScreen").field("timeout", &LoadingScreen::timeout);
+  registerCoreTypes(*r);
   return r;
 }
 
@@ -62,13 +62,12 @@ void BM_ProcessStartToStartScreen(benchmark::State& state) {
     }
     engine::Context ctx;
     ctx.log().setStderr(false);
-    engine::setDataFolders({kTests / "core" / "data", data});
+    engine::setDataFolders({kAssets, data});
     engine::setClock(std::make_shared<engine::ManualClock>(engine::DateTime::fromUnixSeconds(1'780'000'000)));
     engine::setSettings({});
     auto svc = engine::doubles::installTestServices();
     MenuLinks::current().cloudConfigController = std::make_shared<ImmediateCloudConfig>(svc.cloudConfig);
-    auto& scenes =
-        ctx.addSystem<engine::SceneManager>(ctx, engine::SceneManagerDef{kTests / "core" / "startup" / "data"}, types);
+    auto& scenes = ctx.addSystem<engine::SceneManager>(ctx, engine::SceneManagerDef{kAssets}, types);
     scenes.loadScene("Loading");
     frames = 0;
     while (scenes.activeSceneName() != "StartScreen") {

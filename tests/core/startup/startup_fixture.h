@@ -11,6 +11,7 @@
 #include "core/loading_screen/loading_screen.h"
 #include "core/localization/strings.h"
 #include "core/menu_links.h"
+#include "core/register_core_types.h"
 #include "engine/log/log.h"
 #include "engine/platform/settings.h"
 #include "engine/reflect/engine_types.h"
@@ -22,12 +23,10 @@ namespace startup_test {
 
 inline std::filesystem::path assetsDir() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
 
-// Until the core's registration exists, the two types the loading scene uses.
 inline std::shared_ptr<engine::TypeRegistry> makeTypes() {
   auto r = std::make_shared<engine::TypeRegistry>();
   engine::registerEngineTypes(*r);
-  r->type<GameManager>("GameManager");
-  r->type<LoadingScreen>("LoadingScreen").field("timeout", &LoadingScreen::timeout);
+  registerCoreTypes(*r);
   return r;
 }
 
