@@ -48,60 +48,28 @@ Vec2 TestInputDriver::screenPoint(const Target& t) const {
   return screenPointOf(*g);
 }
 
-TestInputDriver::Finger* TestInputDriver::finger(int id) {
-  for (auto& f : fingers_)
-    if (f.id == id) return &f;
-  return nullptr;
-}
-
-bool TestInputDriver::fingerDown(int id) const {
-  for (auto& f : fingers_)
-    if (f.id == id && !f.lifted) return true;
-  return false;
-}
+bool TestInputDriver::fingerDown(int id) const { return fingers_.isDown(id); }
 
 void TestInputDriver::touchDown(int id, const Target& at) {
   if (id < 0) throw std::invalid_argument("finger ids start at 0");
-  if (finger(id)) throw std::logic_error("finger " + std::to_string(id) + " is still down (or its release awaits a frame)");
-  Vec2 p = screenPoint(at);
-  fingers_.push_back({id, p, p});
+  if (fingers_.find(id)) throw std::logic_error("finger " + std::to_string(id) + " is still down (or its release awaits a frame)");
+  fingers_.add(id, screenPoint(at));
 }
 
 void TestInputDriver::touchMove(int id, const Target& to) {
-  Finger* f = finger(id);
+  FingerSet::Finger* f = fingers_.find(id);
   if (!f || f->lifted) throw std::logic_error("finger " + std::to_string(id) + " is not down");
   f->position = screenPoint(to);
 }
 
 void TestInputDriver::touchUp(int id) {
-  Finger* f = finger(id);
+  FingerSet::Finger* f = fingers_.find(id);
   if (!f || f->lifted) throw std::logic_error("finger " + std::to_string(id) + " is not down");
   f->lifted = true;
 }
 
 void TestInputDriver::poll(InputFrame& frame) {
-  for (auto& f : fingers_) {
-    Touch t;
-    t.fingerId = f.id;
-    t.position = f.position;
-    if (!f.began) {
-      // A finger lifted before any frame saw it still shows one Began frame.
-      t.phase = TouchPhase::Began;
-      f.began = true;
-    } else if (f.lifted) {
-      t.phase = TouchPhase::Ended;
-    } else {
-      t.phase = f.position == f.reported ? TouchPhase::Stationary : TouchPhase::Moved;
-    }
-    f.reported = f.position;
-    frame.touches.push_back(t);
-  }
-  std::erase_if(fingers_, [&](const Finger& f) {
-    if (!f.lifted) return false;
-    for (auto& t : frame.touches)
-      if (t.fingerId == f.id) return t.phase == TouchPhase::Ended;
-    return false;
-  });
+  fingers_.report(frame.touches);
   frame.acceleration = acceleration_;
   frame.gyro = gyro_;
   frame.orientation = orientation_;

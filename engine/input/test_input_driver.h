@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/finger_set.h"
 #include "engine/input/input_source.h"
 #include "engine/input/input_types.h"
 
@@ -83,18 +84,10 @@ class TestInputDriver : public InputSource {
   void poll(InputFrame& frame) override;
 
  private:
-  struct Finger {
-    int id;
-    Vec2 position;
-    Vec2 reported;
-    bool began = false;  // Began was reported
-    bool lifted = false;
-  };
-  Finger* finger(int id);
   int framesFor(float seconds) const;
 
   Context* ctx_;
-  std::vector<Finger> fingers_;
+  FingerSet fingers_;
   Vec3 acceleration_{0, 0, -1};
   GyroReading gyro_;
   DeviceOrientation orientation_ = DeviceOrientation::Portrait;

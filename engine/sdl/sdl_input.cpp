@@ -24,31 +24,23 @@ const char* SdlInput::keysHelp() {
          "  H                   home: send the app to the background (pause)\n";
 }
 
-SdlInput::Finger* SdlInput::finger(int id) {
-  for (auto& f : fingers_)
-    if (f.id == id) return &f;
-  return nullptr;
-}
-
-bool SdlInput::fingerDown(int id) const {
-  return std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == id && !f.lifted; });
-}
+bool SdlInput::fingerDown(int id) const { return fingers_.isDown(id); }
 
 void SdlInput::down(int id, Vec2 at) {
-  if (Finger* f = finger(id)) {
+  if (FingerSet::Finger* f = fingers_.find(id)) {
     // Lifted but not yet reported as ended: report the end first.
     if (!f->lifted) return;
-    std::erase_if(fingers_, [&](const Finger& g) { return g.id == id; });
+    fingers_.remove(id);
   }
-  fingers_.push_back({id, at, at});
+  fingers_.add(id, at);
 }
 
 void SdlInput::move(int id, Vec2 to) {
-  if (Finger* f = finger(id); f && !f->lifted) f->position = to;
+  if (FingerSet::Finger* f = fingers_.find(id); f && !f->lifted) f->position = to;
 }
 
 void SdlInput::up(int id) {
-  if (Finger* f = finger(id)) f->lifted = true;
+  if (FingerSet::Finger* f = fingers_.find(id)) f->lifted = true;
 }
 
 void SdlInput::placeWheelFingers() {
@@ -109,7 +101,7 @@ bool SdlInput::handle(const SDL_Event& e) {
       if (e.type == SDL_FINGERDOWN) {
         if (it == bound_.end()) {
           int id = kFirstTouchFinger;
-          while (finger(id) || std::any_of(bound_.begin(), bound_.end(), [&](const Bound& b) { return b.id == id; })) ++id;
+          while (fingers_.find(id) || std::any_of(bound_.begin(), bound_.end(), [&](const Bound& b) { return b.id == id; })) ++id;
           bound_.push_back({e.tfinger.fingerId, id});
           down(id, p);
         }
@@ -172,27 +164,7 @@ void SdlInput::poll(InputFrame& frame) {
     up(kPinnedFinger);
     wheelPinch_ = false;
   }
-  for (auto& f : fingers_) {
-    Touch t;
-    t.fingerId = f.id;
-    t.position = f.position;
-    if (!f.began) {
-      t.phase = TouchPhase::Began;
-      f.began = true;
-    } else if (f.lifted) {
-      t.phase = TouchPhase::Ended;
-    } else {
-      t.phase = f.position == f.reported ? TouchPhase::Stationary : TouchPhase::Moved;
-    }
-    f.reported = f.position;
-    frame.touches.push_back(t);
-  }
-  std::erase_if(fingers_, [&](const Finger& f) {
-    if (!f.lifted) return false;
-    for (auto& t : frame.touches)
-      if (t.fingerId == f.id) return t.phase == TouchPhase::Ended;
-    return false;
-  });
+  fingers_.report(frame.touches);
 
   Vec3 a = tiltAcceleration();
   if (shakeLeft_ > 0) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/finger_set.h"
 #include "engine/input/input_source.h"
 #include "engine/input/input_types.h"
 
@@ -60,18 +61,10 @@ class SdlInput : public InputSource {
   static constexpr float kTilt = 0.5f;        // g along each held arrow's axis
 
  private:
-  struct Finger {
-    int id;
-    Vec2 position;
-    Vec2 reported;
-    bool began = false;
-    bool lifted = false;
-  };
   struct Bound {
     SDL_FingerID sdl;
     int id;
   };
-  Finger* finger(int id);
   void down(int id, Vec2 at);
   void move(int id, Vec2 to);
   void up(int id);
@@ -79,7 +72,7 @@ class SdlInput : public InputSource {
 
   ToLogical mouse_;
   ToLogical touch_;
-  std::vector<Finger> fingers_;
+  FingerSet fingers_;
   std::vector<Bound> bound_;
   Vec2 pointer_{};
   bool wheelPinch_ = false;
