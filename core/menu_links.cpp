@@ -31,6 +31,13 @@ const GiftPanelsLink& MenuLinks::gifts() {
   return g ? *g : defaults;
 }
 
+PopupsLink& MenuLinks::popupsLink() {
+  // The defaults hold no state, so one shared object serves every context.
+  static PopupsLink defaults;
+  const auto& p = current().popups;
+  return p ? *p : defaults;
+}
+
 bool containsLanguage(const std::vector<Language>& list, Language l) {
   return std::find(list.begin(), list.end(), l) != list.end();
 }

@@ -35,14 +35,36 @@ class GiftPanelsLink {
   static std::vector<Language> giftLanguages();
 };
 
+// Where a rewarded advert of type normal was asked for; its name is sent.
+enum class WatchAdSource : int { c_rewarded_shop_close = 0, c_rewarded_play_screen = 1, c_rewarded_end_screen = 2 };
+
+// The popups whose static isOpened flag swallows the back key.
+enum class Popup : int { ShowHintPanel, ShowHint2Panel, WatchAdPanel, GiftPanel, SkipLevelPanel, SelectLanguagePanel };
+inline constexpr int kPopupCount = 6;
+
+// What the scene flow reads of the popups and the shop.
+class PopupsLink {
+ public:
+  virtual ~PopupsLink() = default;
+  // The popup's static isOpened flag.
+  virtual bool isOpened(Popup) const { return false; }
+  // The shop screen's flag: the next opened level offers the watch-ad popup.
+  virtual bool shopOpenedShowAd() const { return false; }
+  virtual void clearShopOpenedShowAd() {}
+  // Opens the watch-ad popup on its instance; false when it has none.
+  virtual bool openWatchAdPanel(WatchAdSource) { return false; }
+};
+
 // The links of the current context. A null registration means the default.
 struct MenuLinks {
   std::shared_ptr<RemoteSettingsLink> remoteSettings;
   std::shared_ptr<GiftPanelsLink> giftPanels;
+  std::shared_ptr<PopupsLink> popups;
 
   static MenuLinks& current();
   static const RemoteSettingsLink& remote();
   static const GiftPanelsLink& gifts();
+  static PopupsLink& popupsLink();
 };
 
 bool containsLanguage(const std::vector<Language>& list, Language l);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,12 @@
 #include "engine/context/context_static.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
+#include "engine/reflect/asset_ref.h"
+
+namespace engine {
+class Scene;
+class Transform;
+}  // namespace engine
 
 class AutoDestroySelf;
 
@@ -54,8 +61,9 @@ class GameManager : public engine::Component {
 
   // Scene data: the effect templates, the group pooled sounds play on, the
   // fonts per language and the font substitutions.
-  engine::Handle<AutoDestroySelf> correctPrefab;
-  engine::Handle<AutoDestroySelf> wrongPrefab;
+  // Templates whose root carries an AutoDestroySelf.
+  engine::TemplateRef correctPrefab;
+  engine::TemplateRef wrongPrefab;
   std::shared_ptr<engine::AudioMixerGroup> soundMixer;
   std::map<Language, std::string> fontsBold;
   std::map<Language, std::string> fontsregular;
@@ -129,6 +137,54 @@ class GameManager : public engine::Component {
 
   // Keeps currentLevel inside the current story's list (0 without one).
   void InitLevelList();
+
+  // --- Scene flow (game_manager_flow.cpp) -------------------------------
+  // Every scene change goes through LoadScene or LoadSceneAsync. A load of
+  // the current level's scene is an opening; it passes at most once.
+  void OpenLevel(int levelIndex);
+  void LevelPassed(bool isSkipped = false);
+  void SkipLevel();
+  // After wait seconds (timed on the first component of parent's object),
+  // a correct effect under parent that passes the level when it has gone.
+  static void WinGame(engine::Transform& parent, float wait);
+  // Stop the marked sounds, then load at once / in the background.
+  static void LoadScene(const std::string& sceneName);
+  static void LoadSceneAsync(const std::string& sceneName);
+  void OpenSettingsPanel();
+  void OpenLevelsPanel();
+  void OpenBonusScene();
+  void OpenWheelScene();
+  void OpenRateLevel();
+  // Nothing: the shop is reached through the menus.
+  void OpenShopPanel() {}
+  // Sends the app to the background; the process keeps running.
+  static void Quit();
+  // The front end's way to the background (the window minimises); null
+  // headless, where Quit only logs.
+  static engine::ContextStatic<std::function<void()>> moveTaskToBack;
+  // One of the popups that swallow the back key is open.
+  static bool hintOrAdPanelOn();
+  // The back key.
+  void Update() override;
+  // The current level's scene is loaded and not passed yet.
+  bool levelOpen() const;
+
+ private:
+  struct Opening {
+    engine::Handle<engine::Scene> scene;
+    Story story = Story::Tom;
+    int index = 0;
+    bool passed = false;
+  };
+  void hookSceneFlow();
+  void onSceneLoaded(engine::Scene& scene);
+  // Whether the active scene is an opening that may still pass (logged when not).
+  bool mayPass(const char* what);
+  std::optional<Opening> opening_;
+  bool flowHooked_ = false;
+
+ public:
+  // --- end of scene flow ------------------------------------------------
 
   // --- Lifecycle --------------------------------------------------------
   void Awake() override;

@@ -60,6 +60,11 @@ std::shared_ptr<LoadOperation> SceneManager::loadSceneAsync(const std::string& n
   return op;
 }
 
+void SceneManager::finishParsing() {
+  for (auto& op : queue_)
+    if (op->parse_.valid()) op->parse_.wait();
+}
+
 const std::string& SceneManager::activeSceneName() const { return ctx_.activeScene().name(); }
 
 void SceneManager::includeWhenAbsent(std::string objectName, std::string templateName) {
@@ -84,7 +89,7 @@ void SceneManager::afterDestroy() {
     switchTo(name, *doc);
     return;
   }
-  if (queue_.empty()) return;
+  if (queue_.empty() || holdBackground_) return;
   auto op = queue_.front();
   if (op->parse_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   if (!op->allow_) return;

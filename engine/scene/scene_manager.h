@@ -75,6 +75,13 @@ class SceneManager : public System {
   void loadScene(const std::string& name);
   std::shared_ptr<LoadOperation> loadSceneAsync(const std::string& name);
   const std::string& activeSceneName() const;
+  // Blocks until every waiting background load has been read and parsed, so
+  // that each switches at the end of a frame the caller can name (the
+  // headless harness calls it at every frame's start).
+  void finishParsing();
+  // While held, background loads wait after their parse and the old scene
+  // runs on (tests of what happens during a load).
+  void holdBackgroundLoads(bool hold) { holdBackground_ = hold; }
   // The message of the last load that failed (empty when none did).
   const std::string& lastError() const { return lastError_; }
 
@@ -128,6 +135,7 @@ class SceneManager : public System {
   std::string lastError_;
   bool switching_ = false;
   bool unloadingOld_ = false;
+  bool holdBackground_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,168 @@
+#include "support/game_harness.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/game_manager/game_manager.h"
+#include "core/game_manager/scene_lookup.h"
+#include "core/register_core_types.h"
+#include "engine/context/system.h"
+#include "engine/platform/files.h"
+#include "engine/platform/json.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/time_zone.h"
+#include "engine/prefs/store.h"
+#include "engine/reflect/engine_types.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/scene/scene_manager.h"
+#include "support/timeline_replay.h"
+
+namespace fs = std::filesystem;
+
+namespace harness {
+
+fs::path testAssetsDir() { return fs::path(__FILE__).parent_path() / "data"; }
+fs::path gameAssetsDir() { return fs::path(TANGLEWIT_SOURCE_ASSETS_DIR); }
+
+TempFolder::TempFolder(const std::string& tag) {
+  static std::atomic<int> n{0};
+  path_ = fs::temp_directory_path() /
+          ("tw-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+  fs::remove_all(path_);
+  fs::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+namespace {
+
+// Links every file of layer into target (subfolders too), replacing what an
+// earlier layer linked.
+void linkLayer(const fs::path& layer, const fs::path& target) {
+  if (!fs::is_directory(layer)) throw std::invalid_argument("no asset folder " + layer.string());
+  for (const auto& e : fs::recursive_directory_iterator(layer)) {
+    fs::path rel = fs::relative(e.path(), layer);
+    fs::path to = target / rel;
+    if (e.is_directory()) {
+      fs::create_directories(to);
+    } else {
+      fs::remove(to);
+      fs::create_symlink(fs::absolute(e.path()), to);
+    }
+  }
+}
+
+// The device's clock moves with game time.
+class ClockFollowsFrames : public engine::System {
+ public:
+  ClockFollowsFrames(engine::Context& ctx, std::shared_ptr<engine::ManualClock> clock)
+      : ctx_(&ctx), clock_(std::move(clock)) {}
+  void beginFrame() override { clock_->advanceSeconds(ctx_->time().unscaledDeltaTime); }
+
+ private:
+  engine::Context* ctx_;
+  std::shared_ptr<engine::ManualClock> clock_;
+};
+
+// A background load asked in one frame is parsed by the next frame's start
+// and switches at that frame's end, whatever the machine's speed.
+class ParseBackgroundLoads : public engine::System {
+ public:
+  explicit ParseBackgroundLoads(engine::SceneManager*& scenes) : scenes_(&scenes) {}
+  void beginFrame() override {
+    if (*scenes_) (*scenes_)->finishParsing();
+  }
+
+ private:
+  engine::SceneManager** scenes_;
+};
+
+}  // namespace
+
+Game::Game(GameOptions options) {
+  if (options.dataFolder.empty()) {
+    ownData_ = std::make_unique<TempFolder>("data");
+    dataFolder_ = ownData_->path();
+  } else {
+    dataFolder_ = options.dataFolder;
+    fs::create_directories(dataFolder_);
+  }
+  assets_ = std::make_unique<TempFolder>("assets");
+  linkLayer(gameAssetsDir(), assets_->path());
+  for (const auto& layer : options.assetLayers) linkLayer(layer, assets_->path());
+
+  auto zone = engine::TimeZone::load(options.zone);
+  clock_ = std::make_shared<engine::ManualClock>(options.utcNow, zone ? zone.value() : engine::TimeZone::utc());
+
+  engine::ContextDef def;
+  def.randomSeed = options.seed;
+  ctx_ = std::make_unique<engine::Context>(def);
+  engine::setDataFolders({assets_->path(), dataFolder_});
+  engine::setClock(clock_);
+  engine::DeviceInfo info;
+  info.model = "Test Phone";
+  info.osName = "Android";
+  info.osVersion = "13";
+  info.language = options.language;
+  engine::setDeviceInfo(info);
+  services_ = engine::doubles::installTestServices();
+
+  types_ = std::make_shared<engine::TypeRegistry>();
+  engine::registerEngineTypes(*types_);
+  registerCoreTypes(*types_);
+  if (options.registerTypes) options.registerTypes(*types_);
+
+  ctx_->addSystem<ClockFollowsFrames>(*ctx_, clock_);
+  ctx_->addSystem<ParseBackgroundLoads>(scenes_);
+  input_ = std::make_unique<engine::TestInputDriver>(*ctx_);
+  input_->frameSeconds = kStep;
+  scenes_ = &ctx_->addSystem<engine::SceneManager>(*ctx_, engine::SceneManagerDef{assets_->path()}, types_);
+  addManagersRule(*scenes_);
+}
+
+Game::~Game() {
+  input_.reset();
+  ctx_.reset();
+}
+
+GameManager& Game::gameManager() {
+  GameManager* gm = GameManager::instance();
+  if (!gm) throw std::runtime_error("the game has no GameManager");
+  return *gm;
+}
+
+std::string Game::activeScene() const { return ctx_->activeScene().name(); }
+
+void Game::frames(int n) { input_->step(n); }
+
+void Game::advance(double seconds) { frames(std::max(0, static_cast<int>(std::lround(seconds / kStep)))); }
+
+bool Game::runUntilScene(const std::string& name, double maxSeconds) {
+  int limit = static_cast<int>(std::lround(maxSeconds / kStep));
+  for (int i = 0; i < limit && activeScene() != name; ++i) frames(1);
+  return activeScene() == name;
+}
+
+void Game::openScene(const std::string& name) { openSceneByName(name); }
+
+void Game::loadScene(const std::string& name) {
+  scenes_->loadScene(name);
+  frames(1);
+  if (activeScene() != name) throw std::runtime_error("cannot load scene " + name + ": " + scenes_->lastError());
+}
+
+void Game::replay(const fs::path& timelineFile) {
+  auto text = engine::readTextFile(timelineFile);
+  if (!text) throw std::invalid_argument(text.error());
+  playTimeline(*ctx_, *input_, parseTimeline(text.value(), timelineFile.string()), kStep);
+}
+
+void Game::replayJson(const std::string& json) { playTimeline(*ctx_, *input_, parseTimeline(json, "timeline"), kStep); }
+
+}  // namespace harness
