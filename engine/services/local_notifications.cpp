@@ -211,9 +211,8 @@ int DesktopLocalNotifications::schedule(const NotificationParams& params) {
   return s.params.id;
 }
 
-int DesktopLocalNotifications::scheduleSimple(double delaySeconds, const std::string& title, const std::string& message,
-                                              NotificationColor smallIconColor, const std::string& smallIcon,
-                                              bool silent) {
+int LocalNotifications::scheduleSimple(double delaySeconds, const std::string& title, const std::string& message,
+                                       NotificationColor smallIconColor, const std::string& smallIcon, bool silent) {
   NotificationParams p;
   p.delaySeconds = delaySeconds;
   p.title = title;

@@ -63,8 +63,8 @@ class LocalNotifications {
   // Returns the id (a new one when params.id is 0).
   virtual int schedule(const NotificationParams& params) = 0;
   // A notification with the app's icon and the service's defaults otherwise.
-  virtual int scheduleSimple(double delaySeconds, const std::string& title, const std::string& message,
-                             NotificationColor smallIconColor, const std::string& smallIcon, bool silent) = 0;
+  int scheduleSimple(double delaySeconds, const std::string& title, const std::string& message,
+                     NotificationColor smallIconColor, const std::string& smallIcon, bool silent);
   // The notification that opened the app, reported once.
   virtual std::optional<NotificationCallback> launchCallback() = 0;
   virtual std::vector<ScheduledNotification> scheduled() const = 0;
@@ -114,8 +114,6 @@ class DesktopLocalNotifications : public LocalNotifications,
   void cancelAll() override;
   int newId() override;
   int schedule(const NotificationParams& params) override;
-  int scheduleSimple(double delaySeconds, const std::string& title, const std::string& message,
-                     NotificationColor smallIconColor, const std::string& smallIcon, bool silent) override;
   std::optional<NotificationCallback> launchCallback() override;
   std::vector<ScheduledNotification> scheduled() const override { return scheduled_; }
 

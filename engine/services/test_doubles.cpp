@@ -144,19 +144,6 @@ int FakeLocalNotifications::schedule(const NotificationParams& p) {
   return s.params.id;
 }
 
-int FakeLocalNotifications::scheduleSimple(double delaySeconds, const std::string& title, const std::string& message,
-                                           NotificationColor smallIconColor, const std::string& smallIcon,
-                                           bool silent) {
-  NotificationParams p;
-  p.delaySeconds = delaySeconds;
-  p.title = title;
-  p.message = message;
-  p.smallIconColor = smallIconColor;
-  p.smallIcon = smallIcon;
-  p.sound = !silent;
-  return schedule(p);
-}
-
 std::shared_ptr<OfferwallPlacement> FakeOfferwall::createPlacement(const std::string& name) {
   placements.push_back(std::make_shared<OfferwallPlacement>(name));
   return placements.back();

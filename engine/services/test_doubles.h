@@ -155,8 +155,6 @@ class FakeLocalNotifications : public LocalNotifications {
   }
   int newId() override { return nextId++; }
   int schedule(const NotificationParams& p) override;
-  int scheduleSimple(double delaySeconds, const std::string& title, const std::string& message,
-                     NotificationColor smallIconColor, const std::string& smallIcon, bool silent) override;
   std::optional<NotificationCallback> launchCallback() override { return std::exchange(launch, {}); }
   std::vector<ScheduledNotification> scheduled() const override { return items; }
 

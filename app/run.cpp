@@ -1,0 +1,266 @@
+#include "app/run.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "app/test_scenes.h"
+#include "core/components/gesture_types.h"
+#include "core/components/interaction_types.h"
+#include "core/localization/localization_types.h"
+#include "engine/audio/audio_system.h"
+#include "engine/context/context.h"
+#include "engine/input/input.h"
+#include "engine/input/test_input_driver.h"
+#include "engine/platform/device_info.h"
+#include "engine/platform/files.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/url_opener.h"
+#include "engine/reflect/engine_types.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/services/reporting.h"
+#include "engine/services/services.h"
+#include "engine/sdl/app_focus.h"
+#include "engine/sdl/canvas_renderer.h"
+#include "engine/sdl/frame_pacer.h"
+#include "engine/sdl/input_timeline.h"
+#include "engine/sdl/run_dump.h"
+#include "engine/sdl/sdl_input.h"
+#include "engine/sdl/window.h"
+#include "engine/text/font_library.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/sprite_library.h"
+
+#ifndef TANGLEWIT_ASSETS_DIR
+#define TANGLEWIT_ASSETS_DIR "assets"
+#endif
+
+namespace tanglewit {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class... A>
+int fail(fmt::format_string<A...> f, A&&... args) {
+  std::fprintf(stderr, "tanglewit: %s\n", fmt::format(f, std::forward<A>(args)...).c_str());
+  return 1;
+}
+
+// The whole lines of a file from a byte offset on.
+std::vector<std::string> linesFrom(const fs::path& file, std::uintmax_t offset) {
+  std::vector<std::string> out;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return out;
+  in.seekg(static_cast<std::streamoff>(offset));
+  std::string line;
+  while (std::getline(in, line))
+    if (!line.empty()) out.push_back(line);
+  return out;
+}
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr long kHeadlessDefaultFrames = 60;
+
+}  // namespace
+
+int run(const Options& o) {
+  fs::path assets = o.assets.empty() ? fs::path(TANGLEWIT_ASSETS_DIR) : fs::path(o.assets);
+  std::error_code ec;
+  if (!fs::is_directory(assets, ec)) return fail("the asset folder {} is missing (give another with --assets DIR)", assets.string());
+
+  // A scene file wins over a built-in scene of the same name.
+  std::string sceneName = o.scene.empty() ? "demo" : o.scene;
+  fs::path sceneFile = assets / "scenes" / (sceneName + ".json");
+  bool fromFile = fs::is_regular_file(sceneFile, ec);
+  const TestScene* builtIn = fromFile ? nullptr : findTestScene(sceneName);
+  if (!fromFile && !builtIn) return fail("no scene named '{}': no file {} and no built-in scene (see --help)", sceneName, sceneFile.string());
+
+  std::optional<SystemLanguage> language;
+  if (!o.lang.empty()) {
+    SystemLanguage l = languageFromLocale(o.lang);
+    if (l == SystemLanguage::Unknown) return fail("unknown language code '{}' (try en, tr, ar, zh-Hans, zh-Hant, pt-BR ...)", o.lang);
+    language = l;
+  }
+
+  std::optional<InputTimeline> timeline;
+  if (!o.input.empty()) {
+    auto t = InputTimeline::load(o.input);
+    if (!t) return fail("bad input timeline: {}", t.error());
+    timeline = std::move(t).value();
+  }
+  if (!o.settings.empty() && !fs::is_regular_file(o.settings, ec)) return fail("the settings file {} is missing", o.settings);
+
+  Context ctx;
+  fs::path writable = o.data.empty() ? defaultWritableFolder() : fs::path(o.data);
+  fs::create_directories(writable, ec);
+  if (!fs::is_directory(writable, ec)) return fail("cannot make the data folder {}", writable.string());
+  setDataFolders({assets, writable});
+  if (!o.settings.empty())
+    if (Status st = loadSettingsOverride(o.settings); !st) return fail("bad settings: {}", st.error);
+  if (language) {
+    DeviceInfo d = deviceInfo();
+    d.language = *language;
+    setDeviceInfo(d);
+  }
+  std::string languageName(toString(deviceInfo().language));
+
+  // Systems in frame order: input first, then what reads it.
+  Input& input = Input::of(ctx);
+  EventSystem::of(ctx);
+  tween::TweenSystem::of(ctx);
+  ctx.addSystem<FontLibrary>(assets.string());
+  SpriteLibrary::setRoot(assets);
+  auto types = std::make_shared<TypeRegistry>();
+  registerEngineTypes(*types);
+  // The core's components, so that scene files may use them.
+  registerInteractionTypes(*types);
+  registerGestureTypes(*types);
+  registerLocalizationTypes(*types);
+  SceneManager& scenes = ctx.addSystem<SceneManager>(ctx, SceneManagerDef{assets}, types);
+  AudioSystem& audio = AudioSystem::of(ctx);
+  audio.setAssetRoot(assets);
+
+  std::shared_ptr<Window> window;
+  if (!o.headless || !o.screenshot.empty()) {
+    WindowDef def;
+    def.width = o.width;
+    def.height = o.height;
+    def.headless = o.headless;
+    def.vsync = o.vsync;
+    auto w = Window::open(def);
+    if (!w) return fail("{}", w.error());
+    window = *w;
+  }
+  if (!o.headless && !audio.openOutput()) logInfo("no sound device: the game runs silent");
+
+  AppFocus focus(ctx);
+
+  std::unique_ptr<SdlInput> mouse;
+  std::unique_ptr<TestInputDriver> driver;
+  std::unique_ptr<TimelinePlayer> player;
+  if (timeline) {
+    driver = std::make_unique<TestInputDriver>(ctx);
+    driver->setSystemLanguage(languageName);
+    player = std::make_unique<TimelinePlayer>(ctx, *driver, std::move(*timeline), [&ctx](bool paused) { ctx.sendApplicationPause(paused); });
+  } else if (window && !window->headless()) {
+    mouse = std::make_unique<SdlInput>(*window);
+    mouse->setSystemLanguage(languageName);
+    input.setSource(mouse.get());
+  }
+
+  // The desktop services append what they report to one file; the run's
+  // share of it goes into the dump.
+  fs::path serviceEvents = writable / EventLineWriter::kFileName;
+  std::uintmax_t serviceEventsStart = fs::is_regular_file(serviceEvents, ec) ? fs::file_size(serviceEvents, ec) : 0;
+
+  if (fromFile) {
+    // Before the first frame there is no frame to finish: switch now.
+    scenes.loadScene(sceneName);
+    scenes.afterDestroy();
+    if (scenes.activeSceneName() != sceneName) return fail("cannot load scene '{}': {}", sceneName, scenes.lastError());
+  } else {
+    Scene& scene = ctx.createScene(builtIn->name);
+    ctx.setActiveScene(scene);
+    builtIn->build(ctx, scene);
+    ctx.notifySceneLoaded(scene);
+  }
+
+  // Opening a page or the share sheet sends the app to the background.
+  urlOpener().setFocusHandler([&focus](const ExternalOpen&) { focus.externalOpen(); });
+  struct ClearFocusHandler {
+    ~ClearFocusHandler() { urlOpener().setFocusHandler({}); }
+  } clearFocusHandler;
+
+  std::unique_ptr<CanvasRenderer> renderer;
+  if (window) renderer = std::make_unique<CanvasRenderer>(window->renderer(), ctx);
+  bool interactive = window && !window->headless();
+  // The desktop adverts show in the window; while one shows it takes every
+  // press, and its close button ends it early.
+  std::shared_ptr<AdvertOverlay> advert = interactive ? services().advertOverlay : nullptr;
+  if (renderer) renderer->advert = advert;
+
+  std::optional<long> frameLimit = o.frames;
+  if (o.headless && o.seconds) frameLimit = static_cast<long>(std::ceil(*o.seconds / kHeadlessFrame - 1e-9));
+  if (o.headless && !frameLimit && !player) frameLimit = kHeadlessDefaultFrames;
+
+  FramePacer pacer(60);
+  double dt = kHeadlessFrame;
+  std::uint64_t frame = 0;
+  bool running = true;
+  int code = 0;
+  while (running) {
+    if (interactive) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+          running = false;
+        } else if (e.type == SDL_WINDOWEVENT) {
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus.focusGained();
+          if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
+        } else if (advert && advert->state().visible) {
+          if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
+              CanvasRenderer::advertCloseBox().contains(window->windowToLogical({static_cast<float>(e.button.x), static_cast<float>(e.button.y)})))
+            advert->close();
+          if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN || e.type == SDL_FINGERDOWN) focus.input();
+          // Fingers that were down when it opened still lift.
+          if (mouse && (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP)) mouse->handle(e);
+        } else {
+          bool byPlayer = mouse ? mouse->handle(e) : (e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN);
+          if (byPlayer) focus.input();
+        }
+      }
+      if (mouse && mouse->takeHomeRequest()) window->minimise();
+      // Judged after the whole batch: X11 shows, hides and shows a new
+      // window in its first events, which is no pause.
+      focus.windowVisible((SDL_GetWindowFlags(window->native()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0);
+      if (!running) break;
+      if (focus.paused()) {
+        // In the background: no frames until the window comes back.
+        SDL_WaitEventTimeout(nullptr, 100);
+        pacer.reset();
+        continue;
+      }
+    }
+    if (frameLimit && static_cast<long>(frame) >= *frameLimit) break;
+    if (!frameLimit && !interactive && player && player->done()) break;
+    if (interactive && o.seconds && ctx.time().unscaledTime >= *o.seconds) break;
+
+    try {
+      if (player) player->beforeFrame(frame, ctx.time().unscaledTime);
+    } catch (const std::exception& ex) {
+      code = fail("{}", ex.what());
+      break;
+    }
+    ctx.step(static_cast<float>(dt));
+    ++frame;
+    if (interactive) {
+      window->present(*renderer);
+      dt = o.vsync ? pacer.lap() : pacer.wait();
+    }
+  }
+
+  if (code == 0 && !o.screenshot.empty()) {
+    if (Status st = window->screenshot(*renderer, o.screenshot); !st) code = fail("{}", st.error);
+  }
+  // A window that goes away is a pause, as a phone's closing app is.
+  if (interactive) focus.closing();
+  if (!o.dump.empty()) {
+    DumpExtras extras;
+    extras.types = types.get();
+    extras.serviceEvents = linesFrom(serviceEvents, serviceEventsStart);
+    if (Status st = writeSceneDump(ctx, o.dump, extras); !st) code = fail("could not write the dump: {}", st.error);
+  }
+  return code;
+}
+
+}  // namespace tanglewit

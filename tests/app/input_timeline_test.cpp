@@ -1,0 +1,81 @@
+// Timelines played frame by frame into the input state.
+#include "engine/sdl/input_timeline.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/context/context.h"
+#include "engine/input/input.h"
+
+namespace engine::test {
+namespace {
+
+class TimelineTest : public testing::Test {
+ protected:
+  void load(const char* json) {
+    auto t = InputTimeline::parse(json, "test");
+    ASSERT_TRUE(t) << t.error();
+    player = std::make_unique<TimelinePlayer>(ctx, driver, std::move(t).value(), [this](bool p) { pauses += p ? 'P' : 'R'; });
+  }
+  // Plays one frame; returns what the game saw in it.
+  const InputFrame& frame() {
+    player->beforeFrame(n, ctx.time().unscaledTime);
+    ctx.step(1.0f / 60);
+    ++n;
+    return Input::of(ctx).frame();
+  }
+
+  Context ctx;
+  TestInputDriver driver{ctx};
+  std::unique_ptr<TimelinePlayer> player;
+  std::uint64_t n = 0;
+  std::string pauses;
+};
+
+TEST_F(TimelineTest, PinchSpreadsTwoFingersOverItsFrames) {
+  load(R"([{"frame": 1, "pinch": [540, 960], "from": 200, "to": 400, "seconds": 0.1}])");
+  EXPECT_TRUE(frame().touches.empty());
+  const InputFrame& f = frame();
+  ASSERT_EQ(f.touches.size(), 2u);
+  EXPECT_EQ(f.touches[0].phase, TouchPhase::Began);
+  EXPECT_FLOAT_EQ(Vec2::distance(f.touches[0].position, f.touches[1].position), 200);
+  for (int i = 0; i < 5; ++i) frame();
+  const InputFrame& last = frame();
+  EXPECT_FLOAT_EQ(Vec2::distance(last.touches[0].position, last.touches[1].position), 400);
+  EXPECT_EQ(last.touches[0].phase, TouchPhase::Moved);
+  EXPECT_EQ(frame().touches[0].phase, TouchPhase::Ended);
+  EXPECT_TRUE(frame().touches.empty());
+  EXPECT_TRUE(player->done());
+}
+
+TEST_F(TimelineTest, TwoFingersHeldThenLifted) {
+  load(R"([{"frame": 0, "twoFingers": [[100, 100], [900, 1800]], "seconds": 0.05}])");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(frame().touches.size(), 2u) << i;
+  const InputFrame& f = frame();
+  ASSERT_EQ(f.touches.size(), 2u);
+  EXPECT_EQ(f.touches[1].phase, TouchPhase::Ended);
+  EXPECT_EQ(f.touches[1].position, (Vec2{900, 1800}));
+}
+
+TEST_F(TimelineTest, ShakeSwingsThenRestsWhereTheTiltWas) {
+  load(R"([{"frame": 0, "acceleration": [0, -1, 0]}, {"frame": 2, "shake": 0.05, "strength": 3}])");
+  frame();
+  frame();
+  EXPECT_FLOAT_EQ(frame().acceleration.x, 3);
+  EXPECT_FLOAT_EQ(frame().acceleration.x, -3);
+  EXPECT_FLOAT_EQ(frame().acceleration.x, 3);
+  const InputFrame& rest = frame();
+  EXPECT_EQ(rest.acceleration, (Vec3{0, -1, 0}));
+}
+
+TEST_F(TimelineTest, TimedEntriesStartAtTheirGameTime) {
+  load(R"([{"time": 0.25, "back": true}, {"frame": 2, "pause": true}, {"frame": 3, "resume": true}, {"frame": 5, "orientation": 4}])");
+  int backAt = -1;
+  for (int i = 0; i < 30; ++i)
+    if (frame().backKeyDown) backAt = i;
+  EXPECT_EQ(backAt, 15);
+  EXPECT_EQ(pauses, "PR");
+  EXPECT_EQ(Input::of(ctx).deviceOrientation(), DeviceOrientation::LandscapeRight);
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,124 @@
+// The executable plays a scene headless from an input timeline; the dump it
+// writes at exit tells what happened.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app_run.h"
+
+namespace tanglewit::test {
+namespace {
+
+using nlohmann::json;
+
+const json* findObject(const json& objects, const std::string& name) {
+  for (const json& o : objects) {
+    if (o["name"] == name) return &o;
+    if (const json* c = findObject(o["children"], name)) return c;
+  }
+  return nullptr;
+}
+
+class ReplayTest : public testing::Test {
+ protected:
+  // Runs the demo scene with the timeline; returns the dump.
+  json play(const std::string& timeline, std::vector<std::string> extra = {}) {
+    auto input = tmp.write("input.json", timeline);
+    auto dump = tmp / "dump.json";
+    std::vector<std::string> args{"--headless", "--scene", "demo", "--input", input.string(), "--dump", dump.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    last = runTanglewit(tmp, args);
+    if (last.exitCode != 0) return {};
+    return json::parse(readAll(dump));
+  }
+  const json& object(const json& dump, const std::string& name) {
+    for (const json& s : dump["scenes"])
+      if (const json* o = findObject(s["objects"], name)) return *o;
+    static const json none;
+    ADD_FAILURE() << "no object " << name;
+    return none;
+  }
+
+  TempFolder tmp;
+  RunResult last;
+};
+
+TEST_F(ReplayTest, TimelineDrivesTheSceneAndTheDumpShowsTheOutcome) {
+  // An event of an earlier run is no event of this one.
+  std::filesystem::create_directories(tmp / "data");
+  tmp.write("data/service_events.jsonl", R"({"service": "analytics", "call": "event", "name": "old_run"})" "\n");
+  json d = play(R"({"events": [
+    {"frame": 2, "tap": "TapButton"},
+    {"frame": 6, "tap": "Canvas/TapButton"},
+    {"frame": 9, "tap": [540, 300]},
+    {"time": 0.2, "back": true},
+    {"frame": 15, "orientation": 3},
+    {"frame": 16, "acceleration": [0.5, 0, -0.8]},
+    {"frame": 18, "pause": true},
+    {"frame": 19, "resume": true},
+    {"frame": 20, "pause": true}
+  ]})");
+  ASSERT_EQ(last.exitCode, 0) << last.err;
+  EXPECT_EQ(d["scene"], "demo");
+  // Two taps on the button by name and path; the one on an empty spot counts nothing.
+  EXPECT_EQ(object(d, "Counter")["text"], "Taps: 2");
+  const json& panel = object(d, "BackPanel");
+  EXPECT_EQ(panel["active"], true);
+  EXPECT_EQ(object(d, "BackText")["activeInHierarchy"], true);
+  EXPECT_EQ(object(d, "Sensors")["text"], "Orientation 3  Tilt 0.5 0.0 -0.8  Touches 0");
+  EXPECT_EQ(object(d, "Pauses")["text"], "Paused 2  Resumed 1");
+  // Screen rectangles are where the scene put the button (centre 540, 1160).
+  const json& rect = object(d, "TapButton")["screenRect"];
+  EXPECT_FLOAT_EQ(rect["x"].get<float>(), 280);
+  EXPECT_FLOAT_EQ(rect["y"].get<float>(), 1070);
+  EXPECT_FLOAT_EQ(rect["width"].get<float>(), 520);
+  // Components with their enabled flags.
+  bool hasButton = false;
+  for (const json& c : object(d, "TapButton")["components"])
+    if (c["type"] == "Button") hasButton = c["enabled"] == true;
+  EXPECT_TRUE(hasButton);
+  // Each tap reported an analytics event during the run.
+  int taps = 0;
+  for (const json& e : d["analytics"]) {
+    EXPECT_NE(e["name"], "old_run");
+    taps += e["service"] == "analytics" && e["call"] == "event" && e["name"] == "demo_tap" ? 1 : 0;
+  }
+  EXPECT_EQ(taps, 2) << d["analytics"].dump();
+  // The run ends when the timeline is done.
+  EXPECT_EQ(d["frames"], 21);
+}
+
+TEST_F(ReplayTest, DragAndFramesLimit) {
+  // A drag that starts on the button and leaves it is no click; --frames
+  // stops the run where it says.
+  json d = play(R"([{"frame": 1, "drag": ["TapButton", [540, 200]], "seconds": 0.2}])", {"--frames", "40"});
+  ASSERT_EQ(last.exitCode, 0) << last.err;
+  EXPECT_EQ(object(d, "Counter")["text"], "Taps: 0");
+  EXPECT_EQ(object(d, "BackPanel")["active"], false);
+  EXPECT_EQ(d["frames"], 40);
+}
+
+TEST_F(ReplayTest, BadTimelinesAreRefusedWithTheEntry) {
+  struct Case {
+    const char* timeline;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"([{"frame": 3, "tap": "NoSuchThing"}])", "input entry 0: no active object named 'NoSuchThing'"},
+      {R"([{"frame": 1, "tap": "TapButton"}, {"frame": 1, "release": 4}])", "input entry 1: finger 4 is not down"},
+      {R"([{"frame": 1, "wiggle": true}])", "entry 0: unknown key \"wiggle\""},
+      {R"([{"tap": "TapButton"}])", "entry 0: needs exactly one of \"frame\" and \"time\""},
+      {R"([{"frame": 1, "tap": "A", "back": true}])", "two actions"},
+      {R"([{"frame": 1, "orientation": 9}])", "a value from 0 to 6"},
+      {R"({"frames": []})", "expected a list or {\"events\": [...]}"},
+      {"[{", "not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    play(c.timeline);
+    EXPECT_EQ(last.exitCode, 1) << c.timeline;
+    EXPECT_NE(last.err.find(c.message), std::string::npos) << c.timeline << "\n" << last.err;
+  }
+}
+
+}  // namespace
+}  // namespace tanglewit::test
