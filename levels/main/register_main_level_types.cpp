@@ -1,10 +1,18 @@
 #include "levels/main/register_main_level_types.h"
 
+#include "core/localization/language.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "levels/main/level0.h"
+#include "levels/main/level1.h"
+#include "levels/main/level15.h"
+#include "levels/main/level21.h"
+#include "levels/main/level24.h"
+#include "levels/main/level3.h"
+#include "levels/main/level36.h"
+#include "levels/main/level9.h"
 #include "levels/main/level13.h"
 #include "levels/main/level16_buton.h"
 #include "levels/main/level20.h"
@@ -64,6 +72,84 @@ void registerTapChoice(engine::TypeRegistry& r) {
       .field("count", &Level20::count);
 }
 
+void registerNumberEntry(engine::TypeRegistry& r) {
+  r.type<Level1>("Level1")
+      .field("wrongIconPrefab", &Level1::wrongIconPrefab)
+      .field("correctIconPrefab", &Level1::correctIconPrefab)
+      .field("inputField", &Level1::inputField)
+      .field("numpadButtons", &Level1::numpadButtons)
+      .field("clearButton", &Level1::clearButton)
+      .field("okButton", &Level1::okButton);
+  r.type<Level9>("Level9")
+      .field("wrongIconPrefab", &Level9::wrongIconPrefab)
+      .field("correctIconPrefab", &Level9::correctIconPrefab)
+      .field("inputField", &Level9::inputField)
+      .field("numpadButtons", &Level9::numpadButtons)
+      .field("clearButton", &Level9::clearButton)
+      .field("okButton", &Level9::okButton);
+  r.type<Level21>("Level21")
+      .field("maxLength", &Level21::maxLength)
+      .field("correctAnswer", &Level21::correctAnswer)
+      .field("wrongIconPrefab", &Level21::wrongIconPrefab)
+      .field("correctIconPrefab", &Level21::correctIconPrefab)
+      .field("inputField", &Level21::inputField)
+      .field("numpadButtons", &Level21::numpadButtons)
+      .field("clearButton", &Level21::clearButton)
+      .field("okButton", &Level21::okButton);
+  r.type<Level24>("Level24")
+      .field("wrongIconPrefab", &Level24::wrongIconPrefab)
+      .field("correctIconPrefab", &Level24::correctIconPrefab)
+      .field("inputField", &Level24::inputField)
+      .field("numpadButtons", &Level24::numpadButtons)
+      .field("clearButton", &Level24::clearButton)
+      .field("okButton", &Level24::okButton);
+  r.type<Level3>("Level3")
+      .field("multiAnswer", &Level3::multiAnswer)
+      .field("correctAnswer", &Level3::correctAnswer)
+      .field("correctAnswer_en", &Level3::correctAnswer_en)
+      .field("correctAnswer_tr", &Level3::correctAnswer_tr)
+      .field("correctAnswer_es", &Level3::correctAnswer_es)
+      .field("correctAnswer_pt", &Level3::correctAnswer_pt)
+      .field("correctAnswer_it", &Level3::correctAnswer_it)
+      .field("correctAnswer_de", &Level3::correctAnswer_de)
+      .field("correctAnswer_fr", &Level3::correctAnswer_fr)
+      .field("correctAnswer_ru", &Level3::correctAnswer_ru)
+      .field("correctAnswer_vn", &Level3::correctAnswer_vn)
+      .field("correctAnswer_kr", &Level3::correctAnswer_kr)
+      .field("correctAnswer_pl", &Level3::correctAnswer_pl)
+      .field("correctAnswer_hi", &Level3::correctAnswer_hi)
+      .field("correctAnswer_in", &Level3::correctAnswer_in)
+      .field("correctAnswer_ms", &Level3::correctAnswer_ms)
+      .field("correctAnswer_ar", &Level3::correctAnswer_ar)
+      .field("explainStuff", &Level3::explainStuff)
+      .field("inputField", &Level3::inputField)
+      .field("plusButton", &Level3::plusButton)
+      .field("minusButton", &Level3::minusButton)
+      .field("submitButton", &Level3::submitButton)
+      .field("currentCount", &Level3::currentCount)
+      .field("fadeSeconds", &Level3::fadeSeconds);
+  r.type<Level15>("Level15")
+      .field("correctValue", &Level15::correctValue)
+      .field("wrongIconPrefab", &Level15::wrongIconPrefab)
+      .field("correctIconPrefab", &Level15::correctIconPrefab)
+      .field("inputField", &Level15::inputField)
+      .field("plusButton", &Level15::plusButton)
+      .field("minusButton", &Level15::minusButton)
+      .field("submitButton", &Level15::submitButton)
+      .field("currentCount", &Level15::currentCount);
+  r.type<Level36>("Level36")
+      .field("inputField", &Level36::inputField)
+      .field("plusButton", &Level36::plusButton)
+      .field("minusButton", &Level36::minusButton)
+      .field("submitButton", &Level36::submitButton)
+      .field("isCompleted", &Level36::isCompleted)
+      .field("over", &Level36::over)
+      .field("currentCount", &Level36::currentCount);
+}
+
 }  // namespace
 
-void registerMainLevelTypes(engine::TypeRegistry& r) { registerTapChoice(r); }
+void registerMainLevelTypes(engine::TypeRegistry& r) {
+  registerTapChoice(r);
+  registerNumberEntry(r);
+}

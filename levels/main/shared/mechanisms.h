@@ -1,10 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/object/object.h"
 
 namespace engine {
+class Button;
+class Component;
 class Label;
-}
+}  // namespace engine
 
 // Mechanisms many level scripts repeat, each taking the level's own
 // constants and flags so the level keeps its own shape.
@@ -22,10 +29,25 @@ struct LevelMechanisms {
   // phone back undoes nothing.
   static bool OrientationOnce(bool& flag, int target);
 
-  // Number entry: appends the digit while the field holds at most
-  // maxBefore characters; false when refused.
-  static bool AppendDigit(engine::Label& field, int digit, std::size_t maxBefore);
-  // Counter: count + step, refusing to go below 0; the field shows the
-  // count as plain digits.
-  static void Count(int& count, int step, engine::Label& field);
+  // Number pad: the digit button at index i types i into field while it
+  // holds fewer than maxLength characters (a further digit is refused
+  // silently); clear empties it; ok hands the typed text to onOk. Digits
+  // click; clear and OK click when asked.
+  struct NumberPad {
+    std::size_t maxLength = 5;
+    bool clickOnClear = false;
+    bool clickOnOk = false;
+  };
+  static void WireNumberPad(const engine::Component& owner, const NumberPad& pad,
+                            const engine::Handle<engine::Label>& field,
+                            const std::vector<engine::Handle<engine::Button>>& digits,
+                            const engine::Handle<engine::Button>& clear, const engine::Handle<engine::Button>& ok,
+                            std::function<void(engine::Button& ok, const std::string& typed)> onOk);
+
+  // Counter: the count starts at 0 (shown); plus and minus step it, minus
+  // never below 0; submit hands the count to onSubmit. Every button clicks.
+  static void WireCounter(const engine::Component& owner, int& count, const engine::Handle<engine::Label>& field,
+                          const engine::Handle<engine::Button>& plus, const engine::Handle<engine::Button>& minus,
+                          const engine::Handle<engine::Button>& submit,
+                          std::function<void(engine::Button& submit, int count)> onSubmit);
 };

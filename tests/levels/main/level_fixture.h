@@ -77,6 +77,13 @@ class LevelTest : public ::testing::Test {
     if (!g) throw std::runtime_error("no object " + path + " in " + game.activeScene());
     return *g;
   }
+  // The object's T (throws when it has none).
+  template <class T>
+  T& component(const std::string& path) {
+    T* c = object(path).getComponent<T>();
+    if (!c) throw std::runtime_error(path + " lacks the component asked for");
+    return *c;
+  }
   void tap(const std::string& path) { game.input().tap(path); }
   bool interactable(const std::string& path) {
     auto* b = object(path).getComponent<engine::Button>();

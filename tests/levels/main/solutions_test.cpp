@@ -32,7 +32,11 @@ TEST_P(Solution, ReplayedThroughTheScenePassesItOnceAfterTheEffect) {
 INSTANTIATE_TEST_SUITE_P(Levels, Solution,
                          ::testing::Values(SolutionCase{"Tom100", 1.0}, SolutionCase{"Tom105", 3.0},
                                            SolutionCase{"Tom106", 3.0}, SolutionCase{"Tom113", 3.0},
-                                           SolutionCase{"Tom116", 4.0}, SolutionCase{"Tom120", 3.0}),
+                                           SolutionCase{"Tom116", 4.0}, SolutionCase{"Tom120", 3.0},
+                                           SolutionCase{"Tom101", 1.0}, SolutionCase{"Tom103", 4.0},
+                                           SolutionCase{"Tom109", 3.0}, SolutionCase{"Tom115", 3.0},
+                                           SolutionCase{"Tom121", 3.0}, SolutionCase{"Tom124", 3.0},
+                                           SolutionCase{"Emily136", 3.0}),
                          [](const auto& i) { return std::string(i.param.scene); });
 
 // Every main level scene the game ships loads with the level types.
