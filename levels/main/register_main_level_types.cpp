@@ -1,11 +1,17 @@
 #include "levels/main/register_main_level_types.h"
 
+#include "core/components/draggable_item.h"
 #include "core/localization/language.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "levels/main/level0.h"
+#include "levels/main/level10.h"
+#include "levels/main/level11_cookie.h"
+#include "levels/main/level12_blueball.h"
+#include "levels/main/level2.h"
+#include "levels/main/level8.h"
 #include "levels/main/level1.h"
 #include "levels/main/level15.h"
 #include "levels/main/level21.h"
@@ -147,9 +153,60 @@ void registerNumberEntry(engine::TypeRegistry& r) {
       .field("currentCount", &Level36::currentCount);
 }
 
+void registerDragToTarget(engine::TypeRegistry& r) {
+  r.type<Level2>("Level2");
+  r.type<Level2_Burner>("Level2_Burner")
+      .field("isEverything", &Level2_Burner::isEverything)
+      .field("burnPoints", &Level2_Burner::burnPoints);
+  r.type<Level2_Mesale>("Level2_Mesale")
+      .field("mesaleTutan", &Level2_Mesale::mesaleTutan)
+      .field("completed", &Level2_Mesale::completed)
+      .field("passDelay", &Level2_Mesale::passDelay);
+  r.type<Level8>("Level8")
+      .field("snapSound", &Level8::snapSound)
+      .field("correctPrefab", &Level8::correctPrefab)
+      .field("kulak", &Level8::kulak)
+      .field("burun", &Level8::burun)
+      .field("goz", &Level8::goz)
+      .field("kulakSnapped", &Level8::kulakSnapped)
+      .field("burunSnapped", &Level8::burunSnapped)
+      .field("gozSnapped", &Level8::gozSnapped)
+      .field("checkDelay", &Level8::checkDelay)
+      .method("SetKulakSnapped", &Level8::SetKulakSnapped)
+      .method("SetBurunSnapped", &Level8::SetBurunSnapped)
+      .method("SetGozSnapped", &Level8::SetGozSnapped);
+  r.type<Level8_Part>("Level8_Part")
+      .field("sprite", &Level8_Part::sprite)
+      .field("snapped", &Level8_Part::snapped)
+      .field("draggable", &Level8_Part::draggable);
+  r.type<Level8_Kulak>("Level8_Kulak").base<Level8_Part>();
+  r.type<Level8_Burun>("Level8_Burun").base<Level8_Part>();
+  r.type<Level8_Goz>("Level8_Goz").base<Level8_Part>();
+  r.type<Level10>("Level10")
+      .field("slideSound", &Level10::slideSound)
+      .field("ok", &Level10::ok)
+      .field("correctPrefab", &Level10::correctPrefab)
+      .field("gameOver", &Level10::gameOver)
+      .field("startPos", &Level10::startPos)
+      .field("winX", &Level10::winX)
+      .field("replaceX", &Level10::replaceX);
+  r.type<Level10_Ok>("Level10_Ok");
+  r.type<Level11_Cookie>("Level11_Cookie")
+      .field("telSound", &Level11_Cookie::telSound)
+      .field("correctIcon", &Level11_Cookie::correctIcon)
+      .field("lv11", &Level11_Cookie::lv11)
+      .field("startPos", &Level11_Cookie::startPos)
+      .field("maxX", &Level11_Cookie::maxX)
+      .field("minY", &Level11_Cookie::minY);
+  r.type<Level12_BlueBall>("Level12_BlueBall")
+      .field("corr", &Level12_BlueBall::corr)
+      .field("green", &Level12_BlueBall::green);
+}
+
 }  // namespace
 
 void registerMainLevelTypes(engine::TypeRegistry& r) {
   registerTapChoice(r);
   registerNumberEntry(r);
+  registerDragToTarget(r);
 }

@@ -14,6 +14,7 @@ using level_test::LevelTest;
 struct SolutionCase {
   const char* scene;
   double secondsToPass;  // from the timeline's end
+  double tolerance = 4.0 / 60;  // a drag may solve before its end
 };
 
 class Solution : public LevelTest, public ::testing::WithParamInterface<SolutionCase> {};
@@ -23,7 +24,7 @@ TEST_P(Solution, ReplayedThroughTheScenePassesItOnceAfterTheEffect) {
   open(c.scene);
   game.replay(level_test::solution(c.scene));
   EXPECT_EQ(passes(), 0);
-  EXPECT_NEAR(runUntilPassed(), c.secondsToPass, 4.0 / 60);
+  EXPECT_NEAR(runUntilPassed(), c.secondsToPass, c.tolerance);
   game.advance(2);
   EXPECT_EQ(passes(), 1);
   EXPECT_NE(game.activeScene(), c.scene);  // on along the road
@@ -36,7 +37,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, Solution,
                                            SolutionCase{"Tom101", 1.0}, SolutionCase{"Tom103", 4.0},
                                            SolutionCase{"Tom109", 3.0}, SolutionCase{"Tom115", 3.0},
                                            SolutionCase{"Tom121", 3.0}, SolutionCase{"Tom124", 3.0},
-                                           SolutionCase{"Emily136", 3.0}),
+                                           SolutionCase{"Emily136", 3.0}, SolutionCase{"Tom102", 2.8, 0.25},
+                                           SolutionCase{"Tom108", 3.5, 0.1}, SolutionCase{"Tom110", 2.7, 0.3},
+                                           SolutionCase{"Tom111", 2.8, 0.15}, SolutionCase{"Tom112", 2.9, 0.15}),
                          [](const auto& i) { return std::string(i.param.scene); });
 
 // Every main level scene the game ships loads with the level types.
