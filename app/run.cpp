@@ -11,9 +11,9 @@
 #include <stdexcept>
 
 #include "app/test_scenes.h"
-#include "core/components/gesture_types.h"
-#include "core/components/interaction_types.h"
-#include "core/localization/localization_types.h"
+#include "core/game_manager/game_manager.h"
+#include "core/game_manager/scene_lookup.h"
+#include "core/register_core_types.h"
 #include "engine/audio/audio_system.h"
 #include "engine/context/context.h"
 #include "engine/input/input.h"
@@ -30,7 +30,7 @@
 #include "engine/sdl/app_focus.h"
 #include "engine/sdl/canvas_renderer.h"
 #include "engine/sdl/frame_pacer.h"
-#include "engine/sdl/input_timeline.h"
+#include "engine/input/input_timeline.h"
 #include "engine/sdl/run_dump.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/window.h"
@@ -38,6 +38,7 @@
 #include "engine/tween/tween_system.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/sprite_library.h"
+#include "levels/main/register_main_level_types.h"
 
 #ifndef TANGLEWIT_ASSETS_DIR
 #define TANGLEWIT_ASSETS_DIR "assets"
@@ -122,11 +123,16 @@ int run(const Options& o) {
   SpriteLibrary::setRoot(assets);
   auto types = std::make_shared<TypeRegistry>();
   registerEngineTypes(*types);
-  // The core's components, so that scene files may use them.
-  registerInteractionTypes(*types);
-  registerGestureTypes(*types);
-  registerLocalizationTypes(*types);
+  // The core's components and the levels' scripts, so that scene files may use them.
+  registerCoreTypes(*types);
+  registerMainLevelTypes(*types);
   SceneManager& scenes = ctx.addSystem<SceneManager>(ctx, SceneManagerDef{assets}, types);
+  // A scene opened directly brings the managers along when none exist yet
+  // (an asset folder without them, such as a test's, runs without).
+  if (fs::is_regular_file(assets / "templates" / (std::string(kManagersTemplate) + ".json"), ec))
+    addManagersRule(scenes);
+  else
+    logWarning("no managers template in {}: scenes run without the game manager", assets.string());
   AudioSystem& audio = AudioSystem::of(ctx);
   audio.setAssetRoot(assets);
 
@@ -144,6 +150,8 @@ int run(const Options& o) {
   if (!o.headless && !audio.openOutput()) logInfo("no sound device: the game runs silent");
 
   AppFocus focus(ctx);
+  // Quit sends the app to the background: the window minimises.
+  if (window && !window->headless()) GameManager::moveTaskToBack = std::function<void()>([w = window.get()] { w->minimise(); });
 
   std::unique_ptr<SdlInput> mouse;
   std::unique_ptr<TestInputDriver> driver;
@@ -164,8 +172,11 @@ int run(const Options& o) {
   std::uintmax_t serviceEventsStart = fs::is_regular_file(serviceEvents, ec) ? fs::file_size(serviceEvents, ec) : 0;
 
   if (fromFile) {
+    // A level of a story's list opens through the core as that story's level
+    // (progress and events as on the road); any other scene loads as it is.
     // Before the first frame there is no frame to finish: switch now.
-    scenes.loadScene(sceneName);
+    openSceneByName(sceneName);
+    scenes.finishParsing();
     scenes.afterDestroy();
     if (scenes.activeSceneName() != sceneName) return fail("cannot load scene '{}': {}", sceneName, scenes.lastError());
   } else {

@@ -6,8 +6,11 @@
 #include "core/audio_manager/audio_manager.h"
 #include "core/audio_manager/audio_source_pooled.h"
 #include "core/auto_destroy_self/auto_destroy_self.h"
+#include "core/components/gesture_types.h"
+#include "core/components/interaction_types.h"
 #include "core/game_manager/game_manager.h"
 #include "core/level_base/level_base.h"
+#include "core/localization/localization_types.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/log/log.h"
@@ -96,9 +99,6 @@ void registerAudioManager(engine::TypeRegistry& r) {
 void registerGameManager(engine::TypeRegistry& r) {
   auto story = r.enumeration<Story>("Story");
   for (int i = 0; i < kStoryCount; ++i) story.value(std::string(kStoryNames[static_cast<size_t>(i)]), static_cast<Story>(i));
-  auto language = r.enumeration<Language>("Language");
-  for (int i = 0; i < kLanguageCount; ++i)
-    language.value(std::string(kLanguageNames[static_cast<size_t>(i)]), static_cast<Language>(i));
   r.structure<FontMaterial>("FontMaterial").field("font", &FontMaterial::font).field("material", &FontMaterial::material);
 
   r.type<GameManager>("GameManager")
@@ -141,6 +141,10 @@ void registerLevelFramework(engine::TypeRegistry& r) {
 }  // namespace
 
 void registerCoreTypes(engine::TypeRegistry& r) {
+  // Localization first: it brings the Language enum the fonts are keyed by.
+  registerLocalizationTypes(r);
+  registerInteractionTypes(r);
+  registerGestureTypes(r);
   registerAudioManager(r);
   registerGameManager(r);
   registerLevelFramework(r);

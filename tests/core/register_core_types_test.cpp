@@ -21,8 +21,13 @@ TEST(CoreTypes, EveryCoreComponentIsRegisteredWithAFactory) {
   engine::TypeRegistry r;
   engine::registerEngineTypes(r);
   registerCoreTypes(r);
-  for (const char* name : {"GameManager", "AudioManager", "AudioSourcePooled", "AnimatorAudioPlayer", "NextLevelWhoosh",
-                           "AutoDestroySelf", "LevelBase"}) {
+  for (const char* name :
+       {"GameManager", "AudioManager", "AudioSourcePooled", "AnimatorAudioPlayer", "NextLevelWhoosh", "AutoDestroySelf",
+        "LevelBase", "LocalizeMe", "LocalizeLevel", "LocalizeSprite", "TitleAutoRename", "DraggableItem",
+        "DraggableItemResetter", "TriggerEventSystem", "DraggableTrigger", "TriggerEmitter", "AnimationEventEmitter",
+        "ExplosionFX", "ButtonExtended", "ButtonTrigger", "SwipeableItem", "RotateableItem", "PinchableItem",
+        "ShakeDetector", "ScratchableItem", "Line", "Depth", "CanvasDepthSorter", "FollowRectTransform",
+        "RawImageAnimator", "RandomShake", "DestroySelf"}) {
     const engine::TypeInfo* t = r.find(name);
     ASSERT_TRUE(t) << name;
     ASSERT_TRUE(t->create) << name;

@@ -18,7 +18,7 @@
 #include "engine/reflect/engine_types.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene_manager.h"
-#include "support/timeline_replay.h"
+#include "engine/input/input_timeline.h"
 
 namespace fs = std::filesystem;
 
@@ -158,11 +158,25 @@ void Game::loadScene(const std::string& name) {
 }
 
 void Game::replay(const fs::path& timelineFile) {
-  auto text = engine::readTextFile(timelineFile);
-  if (!text) throw std::invalid_argument(text.error());
-  playTimeline(*ctx_, *input_, parseTimeline(text.value(), timelineFile.string()), kStep);
+  auto timeline = engine::InputTimeline::load(timelineFile);
+  if (!timeline) throw std::invalid_argument(timeline.error());
+  play(std::move(timeline.value()));
 }
 
-void Game::replayJson(const std::string& json) { playTimeline(*ctx_, *input_, parseTimeline(json, "timeline"), kStep); }
+void Game::replayJson(const std::string& json) {
+  auto timeline = engine::InputTimeline::parse(json, "timeline");
+  if (!timeline) throw std::invalid_argument(timeline.error());
+  play(std::move(timeline.value()));
+}
+
+// The window's own player, so a timeline plays the same here and there.
+void Game::play(engine::InputTimeline timeline) {
+  engine::TimelinePlayer player(*ctx_, *input_, std::move(timeline), [this](bool paused) { pause(paused); });
+  for (std::uint64_t frame = 0;; ++frame) {
+    player.beforeFrame(frame, static_cast<double>(frame) * kStep);
+    frames(1);
+    if (player.done()) break;
+  }
+}
 
 }  // namespace harness

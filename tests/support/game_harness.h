@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/context/context.h"
+#include "engine/input/input_timeline.h"
 #include "engine/input/test_input_driver.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/date_time.h"
@@ -98,11 +99,14 @@ class Game {
 
   void pause(bool paused) { ctx_->sendApplicationPause(paused); }
 
-  // Plays a timeline (see timeline_replay.h) from the next frame on.
+  // Plays an --input timeline (engine/input/input_timeline.h, the format
+  // the window replays) from the next frame on, until its last step ran.
+  // A bad file or entry throws std::invalid_argument naming it.
   void replay(const std::filesystem::path& timelineFile);
   void replayJson(const std::string& json);
 
  private:
+  void play(engine::InputTimeline timeline);
   std::unique_ptr<TempFolder> ownData_;
   std::unique_ptr<TempFolder> assets_;
   std::filesystem::path dataFolder_;

@@ -4,7 +4,6 @@
 #include "core/game_manager/game_manager.h"
 #include "engine/platform/clock.h"
 #include "support/game_harness.h"
-#include "support/timeline_replay.h"
 
 namespace {
 
@@ -50,33 +49,14 @@ TEST(GameHarness, AReplayedTimelineSolvesALevelAndPressesBack) {
   EXPECT_EQ(quits, 0);
 }
 
-struct BadTimeline {
-  const char* name;
-  const char* json;
-  const char* message;
-};
-
-class BadTimelines : public ::testing::TestWithParam<BadTimeline> {};
-
-TEST_P(BadTimelines, AreRefusedNamingTheEntry) {
+TEST(HarnessTimeline, ABadTimelineIsRefusedNamingTheEntry) {
+  harness::Game game;
   try {
-    harness::parseTimeline(GetParam().json, "t.json");
+    game.replayJson(R"([{"frame": 1, "tap": "A"}, {"frame": 2, "tapp": "A"}])");
     FAIL() << "accepted";
   } catch (const std::invalid_argument& e) {
-    EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("entry 1: unknown key \"tapp\""), std::string::npos) << e.what();
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Errors, BadTimelines,
-    ::testing::Values(BadTimeline{"NotJson", "[", "not valid JSON"},
-                      BadTimeline{"NotAList", "{\"tap\": \"A\"}", "a list of entries"},
-                      BadTimeline{"NoTime", "[{\"tap\": \"A\"}]", "entry 0: give exactly one"},
-                      BadTimeline{"UnknownKey", "[{\"frame\": 1, \"tap\": \"A\"}, {\"frame\": 2, \"tapp\": \"A\"}]",
-                                  "entry 1: unknown key \"tapp\""},
-                      BadTimeline{"TwoActions", "[{\"frame\": 1, \"tap\": \"A\", \"back\": true}]", "one action"},
-                      BadTimeline{"BadTarget", "[{\"frame\": 1, \"tap\": 5}]", "a target is"},
-                      BadTimeline{"BadOrientation", "[{\"frame\": 1, \"orientation\": 9}]", "0..6"}),
-    [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

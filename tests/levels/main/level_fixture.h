@@ -10,11 +10,7 @@
 #include <vector>
 
 #include "core/auto_destroy_self/auto_destroy_self.h"
-#include "core/components/gesture_types.h"
-#include "core/components/interaction_types.h"
 #include "core/game_manager/game_manager.h"
-#include "core/localization/localization_types.h"
-#include "engine/reflect/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -34,13 +30,7 @@ inline std::filesystem::path solution(const std::string& scene) {
 inline harness::GameOptions gameOptions() {
   harness::GameOptions o;
   o.assetLayers = {};  // the shipped assets only
-  o.registerTypes = [](engine::TypeRegistry& r) {
-    // The core's component groups, where the core registration leaves them out.
-    if (!r.find("DraggableItem")) registerInteractionTypes(r);
-    if (!r.find("ShakeDetector")) registerGestureTypes(r);
-    if (!r.find("LocalizeMe")) registerLocalizationTypes(r);
-    registerMainLevelTypes(r);
-  };
+  o.registerTypes = registerMainLevelTypes;
   return o;
 }
 

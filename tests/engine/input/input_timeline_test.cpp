@@ -1,5 +1,5 @@
 // Timelines played frame by frame into the input state.
-#include "engine/sdl/input_timeline.h"
+#include "engine/input/input_timeline.h"
 
 #include <gtest/gtest.h>
 

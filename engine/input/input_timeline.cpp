@@ -1,4 +1,4 @@
-#include "engine/sdl/input_timeline.h"
+#include "engine/input/input_timeline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,7 @@ constexpr ActionName kActions[] = {
     {"release", Kind::Release}, {"drag", Kind::Drag},         {"twoFingers", Kind::TwoFingers},
     {"pinch", Kind::Pinch},   {"back", Kind::Back},           {"orientation", Kind::Orientation},
     {"acceleration", Kind::Acceleration}, {"shake", Kind::Shake}, {"pause", Kind::Pause},
-    {"resume", Kind::Resume},
+    {"resume", Kind::Resume}, {"hold", Kind::Hold},
 };
 constexpr const char* kOptions[] = {"frame", "time", "finger", "seconds", "from", "to", "strength"};
 
@@ -81,7 +81,7 @@ TimelineEntry entry(const json& e, int index) {
       throw Bad(where + ": unknown key \"" + it.key() + "\"");
     }
   }
-  if (!action) throw Bad(where + ": no action (tap, press, move, release, drag, twoFingers, pinch, back, orientation, acceleration, shake, pause, resume)");
+  if (!action) throw Bad(where + ": no action (tap, press, move, release, drag, twoFingers, hold, pinch, back, orientation, acceleration, shake, pause, resume)");
   out.kind = action->kind;
   const json& v = e[action->key];
   std::string what = where + " (" + action->key + ")";
@@ -94,6 +94,7 @@ TimelineEntry entry(const json& e, int index) {
     case Kind::Tap:
     case Kind::Press:
     case Kind::Move:
+    case Kind::Hold:
       out.targets.push_back(target(v, what));
       break;
     case Kind::Pinch:
@@ -138,7 +139,7 @@ TimelineEntry entry(const json& e, int index) {
 }  // namespace
 
 Result<InputTimeline> InputTimeline::parse(std::string_view text, std::string_view what) {
-  json doc = json::parse(text, nullptr, false);
+  json doc = json::parse(text, nullptr, false, true);  // comments allowed, to annotate timelines
   if (doc.is_discarded()) return Result<InputTimeline>::failure(std::string(what) + ": not valid JSON");
   const json* list = &doc;
   if (doc.is_object()) {
@@ -255,6 +256,12 @@ void TimelinePlayer::start(const TimelineEntry& e, std::uint64_t f) {
         at(static_cast<std::uint64_t>(k), [&d, id, p] { d.touchMove(id, p); });
       }
       at(static_cast<std::uint64_t>(n + 1), [&d, id] { d.touchUp(id); });
+      break;
+    }
+    case Kind::Hold: {
+      Vec2 p = point(e.targets[0]);
+      at(0, [&d, id, p] { d.touchDown(id, p); });
+      at(static_cast<std::uint64_t>(framesFor(e.seconds)), [&d, id] { d.touchUp(id); });
       break;
     }
     case Kind::TwoFingers: {

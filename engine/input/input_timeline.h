@@ -22,6 +22,7 @@ class Context;
 //   "release": n             finger n up
 //   "drag": [T, T, ...]      down, along the points over "seconds", up
 //   "twoFingers": [T, T]     fingers 0 and 1 held for "seconds"
+//   "hold": T                one finger held for "seconds"
 //   "pinch": T, "from": px, "to": px   two fingers around T over "seconds"
 //   "back": true             the back key
 //   "orientation": 0..6
@@ -36,7 +37,7 @@ struct TimelineEntry {
     Vec2 point{};
     std::string name;
   };
-  enum class Kind { Tap, Press, Move, Release, Drag, TwoFingers, Pinch, Back, Orientation, Acceleration, Shake, Pause, Resume };
+  enum class Kind { Tap, Press, Move, Release, Drag, TwoFingers, Hold, Pinch, Back, Orientation, Acceleration, Shake, Pause, Resume };
 
   int index = 0;  // in the file, for messages
   bool byTime = false;
