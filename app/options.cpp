@@ -31,7 +31,7 @@ std::string helpText() {
       "1080 x 1920 screen) or headless.\n"
       "\n"
       "flags:\n"
-      "  --scene NAME        open assets/scenes/NAME.json, else a built-in scene (default: demo)\n"
+      "  --scene NAME        open assets/scenes/NAME.json, else a built-in scene (default: Loading)\n"
       "  --headless          no window, no sound: fixed 1/60 s frames as fast as they run\n"
       "  --frames N          stop after N frames\n"
       "  --seconds S         stop after S seconds of running\n"

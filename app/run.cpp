@@ -80,7 +80,7 @@ int run(const Options& o) {
   if (!fs::is_directory(assets, ec)) return fail("the asset folder {} is missing (give another with --assets DIR)", assets.string());
 
   // A scene file wins over a built-in scene of the same name.
-  std::string sceneName = o.scene.empty() ? "demo" : o.scene;
+  std::string sceneName = o.scene.empty() ? "Loading" : o.scene;  // the game starts at its loading scene
   fs::path sceneFile = assets / "scenes" / (sceneName + ".json");
   bool fromFile = fs::is_regular_file(sceneFile, ec);
   const TestScene* builtIn = fromFile ? nullptr : findTestScene(sceneName);

@@ -10,6 +10,7 @@
 #include "core/components/interaction_types.h"
 #include "core/game_manager/game_manager.h"
 #include "core/level_base/level_base.h"
+#include "core/loading_screen/loading_screen.h"
 #include "core/localization/localization_types.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
@@ -122,6 +123,7 @@ void registerGameManager(engine::TypeRegistry& r) {
       .method("OpenRateLevel", &GameManager::OpenRateLevel)
       .method("OpenShopPanel", &GameManager::OpenShopPanel)
       .method("Quit", [](GameManager&) { GameManager::Quit(); });
+  r.type<LoadingScreen>("LoadingScreen").field("timeout", &LoadingScreen::timeout);
 }
 
 void registerLevelFramework(engine::TypeRegistry& r) {

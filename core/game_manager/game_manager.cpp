@@ -1,7 +1,6 @@
 #include "core/game_manager/game_manager.h"
 
 #include "engine/context/context.h"
-#include "engine/prefs/store.h"
 
 namespace {
 engine::ContextStatic<engine::Handle<GameManager>> g_instance;
@@ -22,6 +21,5 @@ void GameManager::Awake() {
   }
   g_instance = engine::Handle<GameManager>(this);
   context().dontDestroyOnLoad(gameObject());
-  bonusCounter = -2;
-  coins(engine::preferences().getInt(progress_keys::kCoins, 50));
+  OnCreated();
 }

@@ -15,8 +15,13 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/reflect/asset_ref.h"
+#include "engine/services/local_notifications.h"
 
 namespace engine {
+class DateTime;
+class FallbackRewardedAd;
+class PushMessaging;
+struct PushMessage;
 class Scene;
 class Transform;
 }  // namespace engine
@@ -191,6 +196,62 @@ class GameManager : public engine::Component {
 
   // A copy that destroyed itself at creation.
   bool isCopy() const { return isCopy_; }
+
+  // --- Start-up, pause and resume, adverts ------------------------------
+  // Deployment settings, taken from the context's settings at creation.
+  std::string adMediationAppKey;
+  std::string fallbackRewardedId;
+  // The fallback network's current rewarded advert.
+  std::shared_ptr<engine::FallbackRewardedAd> fallbackRewardedAd;
+  // Seconds before a fallback advert that failed to load is asked again.
+  float fallbackReloadDelay = 10;
+
+  // Whole seconds from 1970-01-01 UTC to dateTime (a local time of the
+  // clock's zone unless it says it is UTC), cut towards zero.
+  static int LocalTime2JavascriptTime(const engine::DateTime& dateTime);
+  // Opens the due gift: the notification gift before the daily gift, only
+  // while an advert is ready unless forced.
+  void GiveNotificationGift(bool force);
+
+  void ShowRewarded(RewardedType type);
+  bool IsRewardedReady() const;
+  // Hands a watched advert's reward to whoever lastRewardedType names.
+  void RewardedWatched();
+
+  void InitAdMediation();
+  void InitFallbackAds();
+  void CreateAndLoadRewardedAd();
+  void InitSocialSdk();
+  void InitPushMessaging();
+  void InitPushMessaging2();
+  void PushSubscribe();
+  void PushUnsubscribe();
+  void InitOfferwall();
+
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
+
+ private:
+  // Creation after the instance is set: controllers, coins, level lists.
+  void OnCreated();
+  void StartServices();
+  // Sends "clicked_notification_" for a notification record not sent yet.
+  void ReportNotificationCallback();
+  void ActivateSocialApp();
+  void OnPushMessage(const engine::PushMessage& message);
+  // The settings switch, or its stored value while the settings are absent.
+  static bool IsNotificationsOn();
+
+  // The notification record seen at the last ask; the same record again is
+  // the same opening, not a new one.
+  std::optional<engine::NotificationCallback> lastNotificationRecord_;
+  // The push service whose handlers are ours, to take them off at the end.
+  std::shared_ptr<engine::PushMessaging> pushWithHandlers_;
+  engine::ListenerKey pushMessageKey_{};
+  engine::ListenerKey pushTokenKey_{};
+  // The ad-mediation service started: only then can it have an advert.
+  bool adMediationOn_ = false;
 
  private:
   // The current story's level list, or null when it has none.

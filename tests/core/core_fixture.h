@@ -17,6 +17,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/device_info.h"
 #include "engine/platform/files.h"
+#include "engine/platform/settings.h"
 
 namespace core_test {
 
@@ -34,6 +35,8 @@ inline void prepareContext(const std::filesystem::path& writable, const std::sha
   engine::DeviceInfo info;
   info.language = language;
   engine::setDeviceInfo(info);
+  // No deployment settings file in the test data: empty settings, unlogged.
+  engine::setSettings({});
 }
 
 class CoreTest : public ::testing::Test {

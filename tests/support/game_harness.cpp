@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -26,19 +25,6 @@ namespace harness {
 
 fs::path testAssetsDir() { return fs::path(__FILE__).parent_path() / "data"; }
 fs::path gameAssetsDir() { return fs::path(TANGLEWIT_SOURCE_ASSETS_DIR); }
-
-TempFolder::TempFolder(const std::string& tag) {
-  static std::atomic<int> n{0};
-  path_ = fs::temp_directory_path() /
-          ("tw-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-  fs::remove_all(path_);
-  fs::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
 
 namespace {
 

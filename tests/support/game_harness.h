@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/temp_dir.h"
+
 // A headless game for tests: the engine context with the game's types and
 // scene manager, the service test doubles, a temp data folder, a fixed
 // clock and zone, a seeded random source, the test input driver and replay
@@ -36,17 +38,7 @@ std::filesystem::path testAssetsDir();
 std::filesystem::path gameAssetsDir();
 
 // A folder removed when it goes.
-class TempFolder {
- public:
-  explicit TempFolder(const std::string& tag = "game");
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempFolder = tw_test::TempDir;
 
 struct GameOptions {
   // The writable data folder; empty: a fresh one removed with the game.
