@@ -38,6 +38,7 @@
 #include "engine/tween/tween_system.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/sprite_library.h"
+#include "levels/main/register_main_level_types.h"
 
 #ifndef TANGLEWIT_ASSETS_DIR
 #define TANGLEWIT_ASSETS_DIR "assets"
@@ -122,8 +123,9 @@ int run(const Options& o) {
   SpriteLibrary::setRoot(assets);
   auto types = std::make_shared<TypeRegistry>();
   registerEngineTypes(*types);
-  // The core's components, so that scene files may use them.
+  // The core's components and the levels' scripts, so that scene files may use them.
   registerCoreTypes(*types);
+  registerMainLevelTypes(*types);
   SceneManager& scenes = ctx.addSystem<SceneManager>(ctx, SceneManagerDef{assets}, types);
   // A scene opened directly brings the managers along when none exist yet
   // (an asset folder without them, such as a test's, runs without).

@@ -2,6 +2,7 @@
 // load with them.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "core/audio_manager/audio_manager.h"
@@ -40,6 +41,8 @@ TEST(CoreTypes, TheShippedScenesLoadAndTheManagersCarryTheirData) {
   harness::Game game({.assetLayers = {}});
   for (const auto& entry : std::filesystem::directory_iterator(harness::gameAssetsDir() / "scenes")) {
     std::string name = entry.path().stem().string();
+    // Level scenes ("Tom100") need their pack's types: their packs' tests load them.
+    if (std::isdigit(static_cast<unsigned char>(name.back()))) continue;
     game.loadScene(name);
     EXPECT_EQ(game.activeScene(), name) << game.scenes().lastError();
   }

@@ -1,0 +1,16 @@
+#include "levels/main/level13.h"
+
+#include "engine/object/game_object.h"
+#include "engine/ui/button.h"
+#include "levels/main/shared/level_effects.h"
+#include "levels/main/shared/scene_refs.h"
+
+void Level13::Start() {
+  auto other = [this](engine::Button& month) { LevelEffects::Wrong(wrong, month.gameObject(), gameObject()); };
+  SceneRefs::OnClick(march, *this, "march", other);
+  SceneRefs::OnClick(may, *this, "may", other);
+  SceneRefs::OnClick(feb, *this, "feb", [this](engine::Button& month) {
+    month.setInteractable(false);
+    LevelEffects::Win(corr, month.gameObject(), gameObject());
+  });
+}

@@ -1,0 +1,31 @@
+#include "levels/main/level21.h"
+
+#include "core/localization/strings.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "levels/main/shared/level_effects.h"
+#include "levels/main/shared/mechanisms.h"
+#include "levels/main/shared/scene_refs.h"
+
+void Level21::Start() {
+  LevelMechanisms::NumberPad pad{.maxLength = static_cast<std::size_t>(maxLength), .clickOnClear = true, .clickOnOk = true};
+  LevelMechanisms::WireNumberPad(*this, pad, inputField, numpadButtons, clearButton, okButton,
+                                 [this](engine::Button& ok, const std::string& typed) { Ok(ok, typed); });
+}
+
+void Level21::Ok(engine::Button& ok, const std::string& typed) {
+  auto it = correctAnswer.find(Strings::curLang());
+  if (it == correctAnswer.end())
+    engine::logError("{}: no answer for language {}", name(), static_cast<int>(Strings::curLang()));
+  engine::Label* label = SceneRefs::Need(inputField, *this, "inputField");
+  if (!label) return;
+  engine::GameObject& field = label->gameObject();
+  if (it != correctAnswer.end() && typed == it->second) {
+    ok.setInteractable(false);
+    LevelEffects::Win(correctIconPrefab, field, gameObject());
+  } else {
+    LevelEffects::Wrong(wrongIconPrefab, field, gameObject());
+  }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/reflect/asset_ref.h"
+
+class AutoDestroySelf;
+
+namespace engine {
+class Component;
+class GameObject;
+class Label;
+}  // namespace engine
+
+// How a level script ends: the win and the wrong answers, in one place so
+// that every level shows them the same way.
+struct LevelEffects {
+  // An instance of effect at the world position of at, with no rotation, as
+  // a child of parent. Throws when the template cannot be made.
+  static AutoDestroySelf& Show(const engine::TemplateRef& effect, const engine::GameObject& at,
+                               engine::GameObject& parent);
+  // The same, placed where the template itself says inside parent.
+  static AutoDestroySelf& ShowInside(const engine::TemplateRef& effect, engine::GameObject& parent);
+
+  // The win: the correct effect, and the level passes when it has gone.
+  static AutoDestroySelf& Win(const engine::TemplateRef& effect, const engine::GameObject& at,
+                              engine::GameObject& parent);
+  // A wrong answer that changes nothing else.
+  static AutoDestroySelf& Wrong(const engine::TemplateRef& effect, const engine::GameObject& at,
+                                engine::GameObject& parent);
+
+  // The game manager's templates.
+  static const engine::TemplateRef& correctPrefab();
+  static const engine::TemplateRef& wrongPrefab();
+
+  // A plain icon object instead of an effect: a shown copy at at, under
+  // parent, destroyed after seconds (owned by owner); with pass, the level
+  // passes then.
+  static engine::GameObject& ShowIcon(const engine::Component& owner, engine::GameObject& icon,
+                                      const engine::GameObject& at, engine::GameObject& parent, float seconds,
+                                      bool pass);
+
+  // The level passes after seconds without an effect (owned by owner).
+  static void PassAfter(const engine::Component& owner, float seconds);
+
+  // The level's question text: "question_" + the level's scene name, with
+  // {0} replaced by value.
+  static std::string QuestionText(const std::string& value);
+};

@@ -1,0 +1,71 @@
+#include "levels/main/shared/mechanisms.h"
+
+#include <memory>
+#include <string>
+
+#include "core/audio_manager/audio_manager.h"
+#include "core/game_manager/game_manager.h"
+#include "core/localization/strings.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "levels/main/shared/scene_refs.h"
+
+namespace {
+void click() {
+  if (AudioManager* am = AudioManager::instance()) am->PlaySound(SoundType::buttonClick);
+}
+}  // namespace
+
+bool LevelMechanisms::OrientationOnce(bool& flag, int target) {
+  if (flag || GameManager::orientation() != target) return false;
+  flag = true;
+  return true;
+}
+
+void LevelMechanisms::WireNumberPad(const engine::Component& owner, const NumberPad& pad,
+                                    const engine::Handle<engine::Label>& field,
+                                    const std::vector<engine::Handle<engine::Button>>& digits,
+                                    const engine::Handle<engine::Button>& clear,
+                                    const engine::Handle<engine::Button>& ok,
+                                    std::function<void(engine::Button& ok, const std::string& typed)> onOk) {
+  engine::Label* text = SceneRefs::Need(field, owner, "inputField");
+  if (!text) return;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    SceneRefs::OnClick(digits[i], owner, "numpadButtons", [text, i, max = pad.maxLength](engine::Button&) {
+      click();
+      if (text->text().size() < max) Strings::SetText(*text, text->text() + std::to_string(i));
+    });
+  }
+  SceneRefs::OnClick(clear, owner, "clearButton", [text, sound = pad.clickOnClear](engine::Button&) {
+    if (sound) click();
+    Strings::SetText(*text, "");
+  });
+  SceneRefs::OnClick(ok, owner, "okButton",
+                     [text, sound = pad.clickOnOk, f = std::move(onOk)](engine::Button& b) {
+                       if (sound) click();
+                       f(b, text->text());
+                     });
+}
+
+void LevelMechanisms::WireCounter(const engine::Component& owner, int& count,
+                                  const engine::Handle<engine::Label>& field, const engine::Handle<engine::Button>& plus,
+                                  const engine::Handle<engine::Button>& minus,
+                                  const engine::Handle<engine::Button>& submit,
+                                  std::function<void(engine::Button& submit, int count)> onSubmit) {
+  engine::Label* text = SceneRefs::Need(field, owner, "inputField");
+  if (!text) return;
+  count = 0;
+  Strings::SetText(*text, "0");
+  auto step = [text, c = &count](int by) {
+    click();
+    if (*c + by < 0) return;
+    *c += by;
+    Strings::SetText(*text, std::to_string(*c));
+  };
+  SceneRefs::OnClick(plus, owner, "plusButton", [step](engine::Button&) { step(1); });
+  SceneRefs::OnClick(minus, owner, "minusButton", [step](engine::Button&) { step(-1); });
+  SceneRefs::OnClick(submit, owner, "submitButton", [c = &count, f = std::move(onSubmit)](engine::Button& b) {
+    click();
+    f(b, *c);
+  });
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/object/object.h"
+
+namespace engine {
+class Button;
+class Component;
+class Label;
+}  // namespace engine
+
+// Mechanisms many level scripts repeat, each taking the level's own
+// constants and flags so the level keeps its own shape.
+struct LevelMechanisms {
+  // Device orientations as GameManager::orientation() reads them.
+  static constexpr int kPortrait = 1;
+  static constexpr int kPortraitUpsideDown = 2;
+  static constexpr int kLandscapeLeft = 3;
+  static constexpr int kLandscapeRight = 4;
+  static constexpr int kFaceUp = 5;
+  static constexpr int kFaceDown = 6;
+
+  // Orientation trigger, one-shot: true once, on the first poll that finds
+  // the phone in target while flag is clear; it then sets flag. Turning the
+  // phone back undoes nothing.
+  static bool OrientationOnce(bool& flag, int target);
+
+  // Number pad: the digit button at index i types i into field while it
+  // holds fewer than maxLength characters (a further digit is refused
+  // silently); clear empties it; ok hands the typed text to onOk. Digits
+  // click; clear and OK click when asked.
+  struct NumberPad {
+    std::size_t maxLength = 5;
+    bool clickOnClear = false;
+    bool clickOnOk = false;
+  };
+  static void WireNumberPad(const engine::Component& owner, const NumberPad& pad,
+                            const engine::Handle<engine::Label>& field,
+                            const std::vector<engine::Handle<engine::Button>>& digits,
+                            const engine::Handle<engine::Button>& clear, const engine::Handle<engine::Button>& ok,
+                            std::function<void(engine::Button& ok, const std::string& typed)> onOk);
+
+  // Counter: the count starts at 0 (shown); plus and minus step it, minus
+  // never below 0; submit hands the count to onSubmit. Every button clicks.
+  static void WireCounter(const engine::Component& owner, int& count, const engine::Handle<engine::Label>& field,
+                          const engine::Handle<engine::Button>& plus, const engine::Handle<engine::Button>& minus,
+                          const engine::Handle<engine::Button>& submit,
+                          std::function<void(engine::Button& submit, int count)> onSubmit);
+};
