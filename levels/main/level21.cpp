@@ -19,13 +19,6 @@ void Level21::Ok(engine::Button& ok, const std::string& typed) {
   auto it = correctAnswer.find(Strings::curLang());
   if (it == correctAnswer.end())
     engine::logError("{}: no answer for language {}", name(), static_cast<int>(Strings::curLang()));
-  engine::Label* label = SceneRefs::Need(inputField, *this, "inputField");
-  if (!label) return;
-  engine::GameObject& field = label->gameObject();
-  if (it != correctAnswer.end() && typed == it->second) {
-    ok.setInteractable(false);
-    LevelEffects::Win(correctIconPrefab, field, gameObject());
-  } else {
-    LevelEffects::Wrong(wrongIconPrefab, field, gameObject());
-  }
+  LevelMechanisms::JudgeTyped(*this, inputField, ok, it != correctAnswer.end() && typed == it->second, correctIconPrefab,
+                              wrongIconPrefab);
 }

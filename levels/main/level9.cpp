@@ -1,13 +1,7 @@
 #include "levels/main/level9.h"
 
-#include "core/localization/strings.h"
-#include "engine/log/log.h"
-#include "engine/object/game_object.h"
-#include "engine/text/label.h"
 #include "engine/ui/button.h"
-#include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level9::Start() {
   LevelMechanisms::NumberPad pad{.maxLength = 5, .clickOnClear = true, .clickOnOk = false};
@@ -16,13 +10,5 @@ void Level9::Start() {
 }
 
 void Level9::Ok(engine::Button& ok, const std::string& typed) {
-  engine::Label* label = SceneRefs::Need(inputField, *this, "inputField");
-  if (!label) return;
-  engine::GameObject& field = label->gameObject();
-  if (typed == kAnswer) {
-    ok.setInteractable(false);
-    LevelEffects::Win(correctIconPrefab, field, gameObject());
-  } else {
-    LevelEffects::Wrong(wrongIconPrefab, field, gameObject());
-  }
+  LevelMechanisms::JudgeTyped(*this, inputField, ok, typed == kAnswer, correctIconPrefab, wrongIconPrefab);
 }

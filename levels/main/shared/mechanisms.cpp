@@ -8,6 +8,7 @@
 #include "core/localization/strings.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/scene_refs.h"
 
 namespace {
@@ -45,6 +46,20 @@ void LevelMechanisms::WireNumberPad(const engine::Component& owner, const Number
                        if (sound) click();
                        f(b, text->text());
                      });
+}
+
+void LevelMechanisms::JudgeTyped(engine::Component& level, const engine::Handle<engine::Label>& field,
+                                 engine::Button& ok, bool right, const engine::TemplateRef& correct,
+                                 const engine::TemplateRef& wrong) {
+  engine::Label* label = SceneRefs::Need(field, level, "inputField");
+  if (!label) return;
+  engine::GameObject& at = label->gameObject();
+  if (right) {
+    ok.setInteractable(false);
+    LevelEffects::Win(correct, at, level.gameObject());
+  } else {
+    LevelEffects::Wrong(wrong, at, level.gameObject());
+  }
 }
 
 void LevelMechanisms::WireCounter(const engine::Component& owner, int& count,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/object/object.h"
+#include "engine/reflect/asset_ref.h"
 
 namespace engine {
 class Button;
@@ -43,6 +44,10 @@ struct LevelMechanisms {
                             const std::vector<engine::Handle<engine::Button>>& digits,
                             const engine::Handle<engine::Button>& clear, const engine::Handle<engine::Button>& ok,
                             std::function<void(engine::Button& ok, const std::string& typed)> onOk);
+  // The usual OK of a number pad: right freezes ok and wins at the field,
+  // wrong shows the wrong effect there (the player may type again).
+  static void JudgeTyped(engine::Component& level, const engine::Handle<engine::Label>& field, engine::Button& ok,
+                         bool right, const engine::TemplateRef& correct, const engine::TemplateRef& wrong);
 
   // Counter: the count starts at 0 (shown); plus and minus step it, minus
   // never below 0; submit hands the count to onSubmit. Every button clicks.
