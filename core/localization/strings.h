@@ -57,6 +57,9 @@ struct Strings {
   // Sets text into the label with the current language's font of the
   // label's family (bold when its font is one of the bold fonts).
   static void SetText(engine::Label& textField, std::string_view text);
+  // The same font choice, the text set as it stands (never shaped): numbers
+  // the player typed or counted show as plain digits in every language.
+  static void SetPlainText(engine::Label& textField, std::string_view text);
   // Lays text out in the label, then shows each laid-out line shaped on its
   // own, one per line, with word wrap off.
   static void FixArabText(engine::Label& textField, std::string_view text);

@@ -19,6 +19,7 @@ const std::string L = "Canvas/Level/";
 
 class EntryTest : public LevelTest {
  protected:
+  using LevelTest::LevelTest;
   std::string field() { return component<engine::Label>(L + "InputField").text(); }
   void type(const std::string& digits) {
     for (char d : digits) tap(L + "Digit" + std::string(1, d));
@@ -85,6 +86,30 @@ INSTANTIATE_TEST_SUITE_P(Pads, NumberPad,
                                            PadCase{"Tom124", "67"}),
                          [](const auto& i) { return std::string(i.param.scene); });
 
+// Arabic shaping must not touch what the player types: the field shows the
+// digits as typed and the answer is judged on them.
+class ArabicPad : public EntryTest, public ::testing::WithParamInterface<PadCase> {
+ protected:
+  ArabicPad() : EntryTest(engine::SystemLanguage::Arabic) {}
+};
+
+TEST_P(ArabicPad, TheTypedDigitsShowPlainAndWin) {
+  const PadCase& c = GetParam();
+  open(c.scene);
+  ASSERT_EQ(Strings::curLang(), Language::AR);
+  type(c.answer);
+  EXPECT_EQ(field(), c.answer);
+  tap(L + "Ok");
+  EXPECT_EQ(correctShown(), 1);
+  EXPECT_EQ(wrongShown(), 0);
+  EXPECT_GT(runUntilPassed(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pads, ArabicPad,
+                         ::testing::Values(PadCase{"Tom101", "40"}, PadCase{"Tom109", "15"}, PadCase{"Tom121", "12"},
+                                           PadCase{"Tom124", "67"}),
+                         [](const auto& i) { return std::string(i.param.scene); });
+
 TEST_F(EntryTest, Level1AnsweredByIconCopiesAtTheFieldForOneSecond) {
   open("Tom101");
   type("400");
@@ -130,6 +155,21 @@ INSTANTIATE_TEST_SUITE_P(Counters, Counter,
                          ::testing::Values(CounterCase{"Tom103", 8}, CounterCase{"Tom115", 9},
                                            CounterCase{"Emily136", 10}),
                          [](const auto& i) { return std::string(i.param.scene); });
+
+class ArabicCounter : public EntryTest {
+ protected:
+  ArabicCounter() : EntryTest(engine::SystemLanguage::Arabic) {}
+};
+
+TEST_F(ArabicCounter, TheCountShowsPlainDigits) {
+  open("Tom115");
+  ASSERT_EQ(Strings::curLang(), Language::AR);
+  EXPECT_EQ(field(), "0");
+  for (int i = 0; i < 9; ++i) tap(L + "Plus");
+  EXPECT_EQ(field(), "9");
+  tap(L + "Submit");
+  EXPECT_EQ(correct().size(), 1u);
+}
 
 // --- Level3 ------------------------------------------------------------------
 
