@@ -272,7 +272,11 @@ void Strings::SetPlainText(engine::Label& textField, std::string_view text) {
 
 void Strings::FixArabText(engine::Label& textField, std::string_view text) {
   textField.setText(std::string(text));
-  std::string shaped = engine::shapeArabicLines(textField.forceLayout());
+  // Shaped between the tags, which stay on the characters they marked.
+  const engine::TextLayout& layout = textField.forceLayout();
+  std::string shaped = textField.richText()
+                           ? engine::shapeArabicRichLines(layout, textField.parsedText(), textField.baseStyle())
+                           : engine::shapeArabicLines(layout);
   textField.setWordWrap(false);
   textField.setText(std::move(shaped));
 }

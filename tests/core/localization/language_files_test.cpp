@@ -18,6 +18,8 @@
 
 #include "core/game_manager/story.h"
 #include "core/localization/language.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/utf8.h"
 
 namespace {
 
@@ -87,6 +89,9 @@ std::vector<std::string> textProblems(const std::string& english, const std::str
                        joined(placeholders(english)));
   if (tags(english) != tags(translated))
     problems.push_back("tags " + joined(tags(translated)) + ", English has " + joined(tags(english)));
+  // A tag the label does not know (or a malformed one) would show as text.
+  auto shown = tags(engine::encodeUtf8(engine::parseRichText(translated, engine::TextStyle{}).characters));
+  if (!shown.empty()) problems.push_back("tags shown as text: " + joined(shown));
   return problems;
 }
 
@@ -206,6 +211,8 @@ TEST(LanguageFileChecks, TranslationsAreComparedByPlaceholdersAndTags) {
       {"tags kept", "a <link=\"x\"><u>b</u></link>", "c <link=\"x\"><u>d</u></link>", true},
       {"link id changed", "a <link=\"x\">b</link>", "c <link=\"y\">d</link>", false},
       {"tag dropped", "<size=50%>+</size>20", "+20", false},
+      {"unknown tag", "a <i>b</i>", "c <i>d</i>", false},
+      {"malformed tag", "<size=big>+</size>", "<size=big>+</size>", false},
       {"empty translation", "OK", "", false},
   };
   for (const auto& c : cases) {
