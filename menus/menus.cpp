@@ -13,6 +13,7 @@
 #include "menus/level_ui/level_bars.h"
 #include "menus/level_ui/skip_level_panel.h"
 #include "menus/rewards/watch_ad_panel.h"
+#include "menus/services/register_service_types.h"
 #include "menus/story_menu/level_select.h"
 #include "menus/story_menu/story_carousel.h"
 #include "engine/audio/audio_clip.h"
@@ -148,9 +149,13 @@ void registerStoryMenu(engine::TypeRegistry& r) {
 void registerMenusTypes(engine::TypeRegistry& r) {
   registerLevelUi(r);
   registerStoryMenu(r);
+  registerServiceTypes(r);
 }
 
-void installMenuLinks() { MenuLinks::current().popups = std::make_shared<MenusPopupsLink>(); }
+void installMenuLinks() {
+  MenuLinks::current().popups = std::make_shared<MenusPopupsLink>();
+  installServiceLinks();
+}
 
 void registerMenus(engine::TypeRegistry& r) {
   registerMenusTypes(r);
