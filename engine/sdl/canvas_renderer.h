@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -30,8 +32,9 @@ class AdvertOverlay;
 // then overlay ones, by sorting order), each tree depth first in sibling
 // order, so what is drawn on top is what catches the pointer.
 //
-// Images draw their sprite picture (<sprite root>/sprites/<name>.png); a
-// named sprite that is missing draws a flat rectangle in the image's colour
+// Images draw their sprite picture (<sprite root>/sprites/<name>.png, or
+// an "emoji:" sprite's picture at the size it shows); a named sprite that is
+// missing draws a flat rectangle in the image's colour
 // with the object's name on it, so a scene without art stays readable.
 class CanvasRenderer {
  public:
@@ -88,6 +91,8 @@ class CanvasRenderer {
   Vec2 toScreen(const Transform& t, Vec2 local, const Camera* cam) const;
 
   SDL_Texture* picture(const std::string& name);
+  SDL_Texture* emojiPicture(const std::string& name, std::string_view emoji, const Transform& t, Rect r,
+                            const Camera* cam);
   const TextTexture* text(const Font* font, const std::string& utf8);
   void evictText();
 
@@ -95,6 +100,7 @@ class CanvasRenderer {
   Context* ctx_;
   SDL_Texture* dot_ = nullptr;
   std::unordered_map<std::string, SDL_Texture*> pictures_;  // null: missing
+  std::map<std::pair<std::string, int>, SDL_Texture*> emojis_;  // by sprite and pixels
   std::unordered_map<std::string, TextTexture> texts_;
   std::uint64_t frame_ = 0;
   Stats stats_;
