@@ -10,6 +10,7 @@
 #include "engine/math/math.h"
 #include "engine/object/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pixel_texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -87,14 +88,24 @@ class CanvasRenderer {
   Vec2 toScreen(const Transform& t, Vec2 local, const Camera* cam) const;
 
   SDL_Texture* picture(const std::string& name);
+  // The texture of run-time pixels, uploaded again when their version moved.
+  SDL_Texture* pixelTexture(const std::shared_ptr<const PixelTexture>& p);
   const TextTexture* text(const Font* font, const std::string& utf8);
   void evictText();
+  void evictPixels();
 
   SDL_Renderer* renderer_;
   Context* ctx_;
   SDL_Texture* dot_ = nullptr;
   std::unordered_map<std::string, SDL_Texture*> pictures_;  // null: missing
   std::unordered_map<std::string, TextTexture> texts_;
+  struct Uploaded {
+    std::weak_ptr<const PixelTexture> source;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::uint64_t version = 0;
+  };
+  std::unordered_map<const PixelTexture*, Uploaded> uploaded_;
   std::uint64_t frame_ = 0;
   Stats stats_;
 };
