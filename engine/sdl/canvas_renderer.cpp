@@ -321,6 +321,16 @@ void CanvasRenderer::drawLabel(Label& label, const Camera* cam) {
     Vec2 c = toScreen(t, {x1, bottom}, cam), d = toScreen(t, {x0, bottom}, cam);
     submit({{a.x, a.y, 0, 0}, {b.x, b.y, 1, 0}, {c.x, c.y, 1, 1}, {d.x, d.y, 0, 1}}, tt->texture, run.color);
     ++stats_.glyphRuns;
+    if (run.underline) {
+      // Under the baseline, as thick as the font size asks, the run's width.
+      float thick = std::max(1.0f, static_cast<float>(run.fontSize) / 16.0f);
+      float u0 = run.origin.y - thick, u1 = u0 - thick;
+      float ux1 = run.rect.x + run.rect.width;
+      Vec2 p = toScreen(t, {run.rect.x, u0}, cam), q = toScreen(t, {ux1, u0}, cam);
+      Vec2 r = toScreen(t, {ux1, u1}, cam), s = toScreen(t, {run.rect.x, u1}, cam);
+      submit({{p.x, p.y, 0, 0}, {q.x, q.y, 1, 0}, {r.x, r.y, 1, 1}, {s.x, s.y, 0, 1}}, nullptr, run.color);
+      ++stats_.underlines;
+    }
   }
 }
 

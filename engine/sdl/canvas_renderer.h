@@ -57,6 +57,7 @@ class CanvasRenderer {
     int placeholders = 0;
     int rawImages = 0;
     int glyphRuns = 0;
+    int underlines = 0;
     int particles = 0;
   };
   const Stats& stats() const { return stats_; }

@@ -12,6 +12,7 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/services/advert_overlay.h"
 #include "engine/text/font_library.h"
+#include "engine/text/label.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -249,6 +250,25 @@ TEST_F(RendererTest, CameraCanvasFillsTheCamerasView) {
   box(c, {200, 400}, {100, 100}, {1, 0, 1, 1});
   EXPECT_THAT(frameAt(740, 1360), IsRgb(255, 0, 255));
   EXPECT_THAT(pixel(540, 960), testing::Not(IsRgb(255, 0, 255)));
+}
+
+TEST_F(RendererTest, UnderlinedRunsGetALineUnderTheirBaseline) {
+  GameObject& c = canvas("Canvas");
+  GameObject& g = ctx.createObject("Text", &c);
+  g.transform().setSizeDelta({800, 200});
+  Label& label = g.addComponent<Label>();
+  label.setColor({1, 0, 0, 1});
+  label.setFontSize(60);
+  // Blanks between the letters: under them only the underline is drawn.
+  label.setText("<u>i        i</u>   i        i");
+  render();
+  EXPECT_EQ(draw->stats().underlines, 1);
+  const TextLayout& layout = label.layout();
+  ASSERT_EQ(layout.runs.size(), 2u);
+  Vec3 world = label.transform().transformPoint(Vec3(layout.runs[0].rect.center().x, layout.runs[0].origin.y - 5.6f, 0));
+  Vec3 plain = label.transform().transformPoint(Vec3(layout.runs[1].rect.center().x, layout.runs[1].origin.y - 5.6f, 0));
+  EXPECT_THAT(pixel(world.x, world.y), IsRgb(255, 0, 0));
+  EXPECT_THAT(pixel(plain.x, plain.y), testing::Not(IsRgb(255, 0, 0)));
 }
 
 TEST_F(RendererTest, TheDesktopAdvertCoversTheGameWhileItShows) {
