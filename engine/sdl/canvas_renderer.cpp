@@ -14,6 +14,7 @@
 #include "engine/text/font_library.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/emoji.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_utility.h"
@@ -146,6 +147,8 @@ CanvasRenderer::~CanvasRenderer() {
   if (dot_) SDL_DestroyTexture(dot_);
   for (auto& [name, t] : pictures_)
     if (t) SDL_DestroyTexture(t);
+  for (auto& [key, t] : emojis_)
+    if (t) SDL_DestroyTexture(t);
   for (auto& [key, t] : texts_)
     if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [key, u] : uploaded_)
@@ -258,8 +261,12 @@ void CanvasRenderer::drawImage(Image& image, const Camera* cam) {
   if (c.a <= 0) return;
   const Transform& t = image.transform();
   Rect r = t.rect();
-  SDL_Texture* tex = image.hasSprite() ? picture(image.sprite()) : nullptr;
-  if (tex && image.preserveAspect()) {
+  const std::string& name = image.sprite();
+  std::string_view emoji = Emoji::of(name);
+  SDL_Texture* tex = image.hasSprite() && emoji.empty() ? picture(name) : nullptr;
+  // An emoji is drawn at the size it shows, once its place is known.
+  bool drawable = tex || (!emoji.empty() && SpriteLibrary::exists(name));
+  if (drawable && image.preserveAspect()) {
     Vec2 n = image.nativeSize();
     if (n.x > 0 && n.y > 0 && r.width > 0 && r.height > 0) {
       float k = std::min(r.width / n.x, r.height / n.y);
@@ -267,6 +274,7 @@ void CanvasRenderer::drawImage(Image& image, const Camera* cam) {
       r = {r.x + (r.width - size.x) * 0.5f, r.y + (r.height - size.y) * 0.5f, size.x, size.y};
     }
   }
+  if (drawable && !emoji.empty()) tex = emojiPicture(name, emoji, t, r, cam);
   std::vector<Vec2> shape = image.type() == ImageType::Filled
                                 ? fillShape(image.fillMethod(), image.fillOrigin(), image.fillClockwise(), image.fillAmount())
                                 : std::vector<Vec2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -374,6 +382,7 @@ SDL_Texture* CanvasRenderer::picture(const std::string& name) {
   return tex;
 }
 
+<<<<<<< HEAD
 SDL_Texture* CanvasRenderer::pixelTexture(const std::shared_ptr<const PixelTexture>& p) {
   if (p->width <= 0 || p->height <= 0 || p->rgba.size() != static_cast<std::size_t>(p->width) * static_cast<std::size_t>(p->height) * 4)
     return nullptr;
@@ -410,6 +419,33 @@ void CanvasRenderer::evictPixels() {
       ++it;
     }
   }
+=======
+SDL_Texture* CanvasRenderer::emojiPicture(const std::string& name, std::string_view emoji, const Transform& t, Rect r,
+                                          const Camera* cam) {
+  // The longer side on screen, in steps of 16 pixels up to the font's own
+  // size; the renderer scales the rest smoothly.
+  Vec2 a = toScreen(t, {r.x, r.y}, cam);
+  float shown = std::max(Vec2::distance(a, toScreen(t, {r.x + r.width, r.y}, cam)),
+                         Vec2::distance(a, toScreen(t, {r.x, r.y + r.height}, cam)));
+  int native = static_cast<int>(SpriteLibrary::size(name).x);
+  int pixels = std::clamp(static_cast<int>(std::ceil(shown / 16)) * 16, 16, std::max(16, native));
+  auto key = std::make_pair(name, pixels);
+  auto it = emojis_.find(key);
+  if (it != emojis_.end()) return it->second;
+  SDL_Texture* tex = nullptr;
+  if (const EmojiPicture* pic = Emoji::picture(emoji, pixels)) {
+    tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pic->width, pic->height);
+    if (tex) {
+      SDL_UpdateTexture(tex, nullptr, pic->rgba.data(), pic->width * 4);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    } else {
+      logWarning("sprite '{}' could not be made a texture: {}", name, SDL_GetError());
+    }
+  }
+  emojis_.emplace(std::move(key), tex);
+  return tex;
+>>>>>>> main
 }
 
 const CanvasRenderer::TextTexture* CanvasRenderer::text(const Font* font, const std::string& utf8) {

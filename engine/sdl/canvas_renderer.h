@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,8 +33,9 @@ class AdvertOverlay;
 // then overlay ones, by sorting order), each tree depth first in sibling
 // order, so what is drawn on top is what catches the pointer.
 //
-// Images draw their sprite picture (<sprite root>/sprites/<name>.png); a
-// named sprite that is missing draws a flat rectangle in the image's colour
+// Images draw their sprite picture (<sprite root>/sprites/<name>.png, or
+// an "emoji:" sprite's picture at the size it shows); a named sprite that is
+// missing draws a flat rectangle in the image's colour
 // with the object's name on it, so a scene without art stays readable.
 class CanvasRenderer {
  public:
@@ -89,6 +92,8 @@ class CanvasRenderer {
   Vec2 toScreen(const Transform& t, Vec2 local, const Camera* cam) const;
 
   SDL_Texture* picture(const std::string& name);
+  SDL_Texture* emojiPicture(const std::string& name, std::string_view emoji, const Transform& t, Rect r,
+                            const Camera* cam);
   // The texture of run-time pixels, uploaded again when their version moved.
   SDL_Texture* pixelTexture(const std::shared_ptr<const PixelTexture>& p);
   const TextTexture* text(const Font* font, const std::string& utf8);
@@ -99,6 +104,7 @@ class CanvasRenderer {
   Context* ctx_;
   SDL_Texture* dot_ = nullptr;
   std::unordered_map<std::string, SDL_Texture*> pictures_;  // null: missing
+  std::map<std::pair<std::string, int>, SDL_Texture*> emojis_;  // by sprite and pixels
   std::unordered_map<std::string, TextTexture> texts_;
   struct Uploaded {
     std::weak_ptr<const PixelTexture> source;
