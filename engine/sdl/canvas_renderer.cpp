@@ -382,44 +382,6 @@ SDL_Texture* CanvasRenderer::picture(const std::string& name) {
   return tex;
 }
 
-<<<<<<< HEAD
-SDL_Texture* CanvasRenderer::pixelTexture(const std::shared_ptr<const PixelTexture>& p) {
-  if (p->width <= 0 || p->height <= 0 || p->rgba.size() != static_cast<std::size_t>(p->width) * static_cast<std::size_t>(p->height) * 4)
-    return nullptr;
-  Uploaded& u = uploaded_[p.get()];
-  // A live source at this address is this one; a dead one left its address
-  // to a new picture.
-  if (u.source.expired() || u.width != p->width || u.height != p->height) {
-    if (u.texture) SDL_DestroyTexture(u.texture);
-    u = {};
-    u.source = p;
-    u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, p->width, p->height);
-    if (!u.texture) {
-      logWarning("could not make a {}x{} texture: {}", p->width, p->height, SDL_GetError());
-      return nullptr;
-    }
-    SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
-    u.width = p->width;
-    u.height = p->height;
-    u.version = p->version + 1;  // never equal: upload now
-  }
-  if (u.texture && u.version != p->version) {
-    SDL_UpdateTexture(u.texture, nullptr, p->rgba.data(), p->width * 4);
-    u.version = p->version;
-  }
-  return u.texture;
-}
-
-void CanvasRenderer::evictPixels() {
-  for (auto it = uploaded_.begin(); it != uploaded_.end();) {
-    if (it->second.source.expired()) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = uploaded_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-=======
 SDL_Texture* CanvasRenderer::emojiPicture(const std::string& name, std::string_view emoji, const Transform& t, Rect r,
                                           const Camera* cam) {
   // The longer side on screen, in steps of 16 pixels up to the font's own
@@ -445,7 +407,45 @@ SDL_Texture* CanvasRenderer::emojiPicture(const std::string& name, std::string_v
   }
   emojis_.emplace(std::move(key), tex);
   return tex;
->>>>>>> main
+}
+
+SDL_Texture* CanvasRenderer::pixelTexture(const std::shared_ptr<const PixelTexture>& p) {
+  if (p->width <= 0 || p->height <= 0 || p->rgba.size() != static_cast<std::size_t>(p->width) * static_cast<std::size_t>(p->height) * 4)
+    return nullptr;
+  Uploaded& u = uploaded_[p.get()];
+  // A live source at this address is this one; a dead one left its address
+  // to a new picture.
+  if (u.source.expired() || u.width != p->width || u.height != p->height) {
+    if (u.texture) SDL_DestroyTexture(u.texture);
+    u = {};
+    u.source = p;
+    u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, p->width, p->height);
+    if (!u.texture) {
+      logWarning("could not make a {}x{} texture: {}", p->width, p->height, SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
+    u.width = p->width;
+    u.height = p->height;
+    u.version = p->version + 1;  // never equal: upload now
+  }
+  if (u.texture && u.version != p->version) {
+    SDL_UpdateTexture(u.texture, nullptr, p->rgba.data(), p->width * 4);
+    u.version = p->version;
+  }
+  return u.texture;
+}
+
+void CanvasRenderer::evictPixels() {
+  for (auto it = uploaded_.begin(); it != uploaded_.end();) {
+    if (it->second.source.expired()) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = uploaded_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 const CanvasRenderer::TextTexture* CanvasRenderer::text(const Font* font, const std::string& utf8) {
