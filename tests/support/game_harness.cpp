@@ -18,6 +18,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/input/input_timeline.h"
+#include "menus/services/register_service_types.h"
 
 namespace fs = std::filesystem;
 
@@ -102,6 +103,8 @@ Game::Game(GameOptions options) {
   types_ = std::make_shared<engine::TypeRegistry>();
   engine::registerEngineTypes(*types_);
   registerCoreTypes(*types_);
+  registerServiceTypes(*types_);
+  installServiceLinks();
   if (options.registerTypes) options.registerTypes(*types_);
 
   ctx_->addSystem<ClockFollowsFrames>(*ctx_, clock_);
