@@ -4,6 +4,7 @@
 
 #include "core/menu_links.h"
 #include "engine/reflect/type_registry.h"
+#include "menus/services/gdpr_manager.h"
 #include "menus/services/notification_controller.h"
 #include "menus/services/remote_config_controller.h"
 #include "menus/settings/settings_panel.h"
@@ -35,6 +36,15 @@ class SettingsPanelService : public SettingsPanelLink {
 void registerServiceTypes(engine::TypeRegistry& r) {
   r.type<CloudConfigManager>("CloudConfigManager")
       .field("First_Interstitial_Level_Text", &CloudConfigManager::First_Interstitial_Level_Text);
+  r.type<GdprScript>("GdprScript")
+      .field("textHeader", &GdprScript::textHeader)
+      .field("textDescription", &GdprScript::textDescription)
+      .field("textAcceptButton", &GdprScript::textAcceptButton)
+      .field("button", &GdprScript::button)
+      .field("textDescAR", &GdprScript::textDescAR)
+      .method("AcceptAndContinue", &GdprScript::AcceptAndContinue);
+  r.type<GDPRManager>("GDPRManager").field("gdprCanvas", &GDPRManager::gdprCanvas);
+  r.type<GdprTermsAndPrivacyLinkScript>("GdprTermsAndPrivacyLinkScript");
 }
 
 void installServiceLinks() {
