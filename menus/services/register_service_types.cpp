@@ -6,6 +6,7 @@
 #include "engine/reflect/type_registry.h"
 #include "menus/services/gdpr_manager.h"
 #include "menus/services/notification_controller.h"
+#include "menus/services/offerwall_manager.h"
 #include "menus/services/remote_config_controller.h"
 #include "menus/settings/settings_panel.h"
 
@@ -24,6 +25,12 @@ class NotificationControllerService : public NotificationControllerLink {
 class CloudConfigControllerService : public CloudConfigControllerLink {
  public:
   engine::Task<engine::ConfigFetchResult> Init() override { return CloudConfigController::Init(); }
+};
+
+class OfferwallManagerService : public OfferwallManagerLink {
+ public:
+  void Init() override { OfferwallManager::Init(); }
+  void GetNewCoins() override { OfferwallManager::GetNewCoins(); }
 };
 
 class SettingsPanelService : public SettingsPanelLink {
@@ -53,5 +60,6 @@ void installServiceLinks() {
   links.remoteConfigController = RemoteConfigController::controllerLink();
   links.cloudConfigController = std::make_shared<CloudConfigControllerService>();
   links.notificationController = std::make_shared<NotificationControllerService>();
+  links.offerwallManager = std::make_shared<OfferwallManagerService>();
   links.settingsPanel = std::make_shared<SettingsPanelService>();
 }
