@@ -39,7 +39,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/sprite_library.h"
 #include "levels/main/register_main_level_types.h"
-#include "menus/services/register_service_types.h"
+#include "menus/menus.h"
 
 #ifndef TANGLEWIT_ASSETS_DIR
 #define TANGLEWIT_ASSETS_DIR "assets"
@@ -124,10 +124,9 @@ int run(const Options& o) {
   SpriteLibrary::setRoot(assets);
   auto types = std::make_shared<TypeRegistry>();
   registerEngineTypes(*types);
-  // The core's components and the levels' scripts, so that scene files may use them.
+  // The core's components, the menus and the levels' scripts, so that scene files may use them.
   registerCoreTypes(*types);
-  registerServiceTypes(*types);
-  installServiceLinks();
+  registerMenus(*types);
   registerMainLevelTypes(*types);
   SceneManager& scenes = ctx.addSystem<SceneManager>(ctx, SceneManagerDef{assets}, types);
   // A scene opened directly brings the managers along when none exist yet
