@@ -14,6 +14,7 @@
 #include "menus/level_ui/level_bars.h"
 #include "menus/level_ui/skip_level_panel.h"
 #include "menus/rewards/watch_ad_panel.h"
+#include "menus/services/cross_promo/register_cross_promo_types.h"
 #include "menus/services/register_service_types.h"
 #include "menus/services/shop_panel.h"
 #include "menus/settings/register_settings_types.h"
@@ -166,6 +167,7 @@ void registerMenusTypes(engine::TypeRegistry& r) {
   registerStoryMenu(r);
   registerServiceTypes(r);
   registerSettingsTypes(r);
+  registerCrossPromoTypes(r);
 }
 
 void installMenuLinks() {
