@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_modules.h"
 #include "core/auto_destroy_self/auto_destroy_self.h"
 #include "core/game_manager/game_manager.h"
 #include "engine/log/log.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
-#include "levels/main/register_main_level_types.h"
 #include "support/game_harness.h"
 
 namespace level_test {
@@ -31,7 +31,7 @@ inline harness::GameOptions gameOptions(engine::SystemLanguage language = engine
   harness::GameOptions o;
   o.language = language;
   o.assetLayers = {};  // the shipped assets only
-  o.registerTypes = registerMainLevelTypes;
+  o.modules = gameModules();  // the player's game
   return o;
 }
 
