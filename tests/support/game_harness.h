@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_modules.h"
 #include "core/bootstrap/bootstrap.h"
 #include "engine/context/context.h"
 #include "engine/input/input_timeline.h"
@@ -53,9 +54,8 @@ struct GameOptions {
   std::uint64_t seed = 20240611;
   engine::DateTime utcNow = engine::DateTime::fromUnixSeconds(1'780'000'000);
   std::string zone = "Europe/Berlin";
-  // The layers above the core, set up as the app does (the level tests give
-  // the game's own list, gameModules()).
-  std::vector<GameModule> modules;
+  // The layers above the core: the game's own list, set up as the app does.
+  std::vector<GameModule> modules = gameModules();
 };
 
 class Game {

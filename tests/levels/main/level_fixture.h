@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/game_modules.h"
 #include "core/auto_destroy_self/auto_destroy_self.h"
 #include "core/game_manager/game_manager.h"
 #include "engine/log/log.h"
@@ -31,7 +30,6 @@ inline harness::GameOptions gameOptions(engine::SystemLanguage language = engine
   harness::GameOptions o;
   o.language = language;
   o.assetLayers = {};  // the shipped assets only
-  o.modules = gameModules();  // the player's game
   return o;
 }
 
