@@ -151,6 +151,8 @@ CanvasRenderer::~CanvasRenderer() {
     if (t) SDL_DestroyTexture(t);
   for (auto& [key, t] : texts_)
     if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [key, u] : uploaded_)
+    if (u.texture) SDL_DestroyTexture(u.texture);
 }
 
 void CanvasRenderer::draw() {
@@ -182,6 +184,7 @@ void CanvasRenderer::draw() {
   }
   if (advert && advert->state().visible) drawAdvert();
   evictText();
+  evictPixels();
 }
 
 Rect CanvasRenderer::advertCloseBox() {
@@ -287,11 +290,11 @@ void CanvasRenderer::drawRawImage(RawImage& raw, const Camera* cam) {
   Color c = raw.color();
   if (c.a <= 0) return;
   const Transform& t = raw.transform();
-  SDL_Texture* tex = raw.texture().empty() ? nullptr : picture(raw.texture());
+  SDL_Texture* tex = raw.pixels() ? pixelTexture(raw.pixels()) : raw.texture().empty() ? nullptr : picture(raw.texture());
   Rect uv = raw.uvRect();
   fillPolygon(t, t.rect(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tex, uv, c, cam);
   ++stats_.rawImages;
-  if (!raw.texture().empty() && !tex) {
+  if (!raw.pixels() && !raw.texture().empty() && !tex) {
     ++stats_.placeholders;
     drawName(raw.gameObject().name(), t, t.rect(), c, cam);
   }
@@ -404,6 +407,45 @@ SDL_Texture* CanvasRenderer::emojiPicture(const std::string& name, std::string_v
   }
   emojis_.emplace(std::move(key), tex);
   return tex;
+}
+
+SDL_Texture* CanvasRenderer::pixelTexture(const std::shared_ptr<const PixelTexture>& p) {
+  if (p->width <= 0 || p->height <= 0 || p->rgba.size() != static_cast<std::size_t>(p->width) * static_cast<std::size_t>(p->height) * 4)
+    return nullptr;
+  Uploaded& u = uploaded_[p.get()];
+  // A live source at this address is this one; a dead one left its address
+  // to a new picture.
+  if (u.source.expired() || u.width != p->width || u.height != p->height) {
+    if (u.texture) SDL_DestroyTexture(u.texture);
+    u = {};
+    u.source = p;
+    u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, p->width, p->height);
+    if (!u.texture) {
+      logWarning("could not make a {}x{} texture: {}", p->width, p->height, SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
+    u.width = p->width;
+    u.height = p->height;
+    u.version = p->version + 1;  // never equal: upload now
+  }
+  if (u.texture && u.version != p->version) {
+    SDL_UpdateTexture(u.texture, nullptr, p->rgba.data(), p->width * 4);
+    u.version = p->version;
+  }
+  return u.texture;
+}
+
+void CanvasRenderer::evictPixels() {
+  for (auto it = uploaded_.begin(); it != uploaded_.end();) {
+    if (it->second.source.expired()) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = uploaded_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 const CanvasRenderer::TextTexture* CanvasRenderer::text(const Font* font, const std::string& utf8) {

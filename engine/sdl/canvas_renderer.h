@@ -12,6 +12,7 @@
 #include "engine/math/math.h"
 #include "engine/object/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pixel_texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -93,8 +94,11 @@ class CanvasRenderer {
   SDL_Texture* picture(const std::string& name);
   SDL_Texture* emojiPicture(const std::string& name, std::string_view emoji, const Transform& t, Rect r,
                             const Camera* cam);
+  // The texture of run-time pixels, uploaded again when their version moved.
+  SDL_Texture* pixelTexture(const std::shared_ptr<const PixelTexture>& p);
   const TextTexture* text(const Font* font, const std::string& utf8);
   void evictText();
+  void evictPixels();
 
   SDL_Renderer* renderer_;
   Context* ctx_;
@@ -102,6 +106,13 @@ class CanvasRenderer {
   std::unordered_map<std::string, SDL_Texture*> pictures_;  // null: missing
   std::map<std::pair<std::string, int>, SDL_Texture*> emojis_;  // by sprite and pixels
   std::unordered_map<std::string, TextTexture> texts_;
+  struct Uploaded {
+    std::weak_ptr<const PixelTexture> source;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::uint64_t version = 0;
+  };
+  std::unordered_map<const PixelTexture*, Uploaded> uploaded_;
   std::uint64_t frame_ = 0;
   Stats stats_;
 };

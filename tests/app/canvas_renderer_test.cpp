@@ -195,6 +195,33 @@ TEST_F(RendererTest, SpritesAndRawImageTexturesWithTheirUvRectangle) {
   EXPECT_EQ(draw->stats().placeholders, 0);
 }
 
+TEST_F(RendererTest, RawImagePixelsAreDrawnAndFollowTheirChanges) {
+  writeSprite("pair");
+  GameObject& g = ctx.createObject("Video", &canvas("Canvas"));
+  g.transform().setSizeDelta({400, 200});
+  RawImage& raw = g.addComponent<RawImage>();
+  raw.setTexture("pair");  // the pixels win over a named texture
+  auto frame = std::make_shared<PixelTexture>();
+  frame->width = 16;
+  frame->height = 8;
+  // Top half red, bottom half green.
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x) {
+      std::uint8_t top = y < 4 ? 255 : 0;
+      frame->rgba.insert(frame->rgba.end(), {top, static_cast<std::uint8_t>(255 - top), 0, 255});
+    }
+  raw.setPixels(frame);
+  render();
+  EXPECT_THAT(pixel(540, 960 + 60), IsRgb(255, 0, 0));
+  EXPECT_THAT(pixel(540, 960 - 60), IsRgb(0, 255, 0));
+  // A new picture in the same texture shows at the next frame.
+  for (std::size_t i = 0; i < frame->rgba.size(); i += 4) frame->rgba[i] = 0, frame->rgba[i + 1] = 0, frame->rgba[i + 2] = 255;
+  ++frame->version;
+  render();
+  EXPECT_THAT(pixel(540, 960 + 60), IsRgb(0, 0, 255));
+  EXPECT_EQ(draw->stats().placeholders, 0);
+}
+
 TEST_F(RendererTest, ParticlesAreDrawnWhereTheyAre) {
   GameObject& c = canvas("Canvas");
   GameObject& g = ctx.createObject("Sparks", &c);
