@@ -16,13 +16,19 @@ namespace {
 using level_test::LevelTest;
 
 const std::string L = "Canvas/Level/";
+const std::string Pad = L + "NumberPad/";
+const std::string Count = L + "Counter/";
 
 class EntryTest : public LevelTest {
  protected:
   using LevelTest::LevelTest;
-  std::string field() { return component<engine::Label>(L + "InputField").text(); }
+  // The pad's or the counter's field, whichever the scene has.
+  std::string field() {
+    engine::GameObject& level = object("Canvas/Level");
+    return component<engine::Label>(level.find("NumberPad") ? Pad + "InputField" : Count + "InputField").text();
+  }
   void type(const std::string& digits) {
-    for (char d : digits) tap(L + "Digit" + std::string(1, d));
+    for (char d : digits) tap(Pad + "Digit" + std::string(1, d));
   }
   // Wrong answers on screen: Level1's icon copies or the wrong effects.
   int wrongShown() {
@@ -47,13 +53,13 @@ TEST_P(NumberPad, ALeadingZeroOrAnExtraDigitIsWrongAndTheTypedDigitsStay) {
   open(c.scene);
   std::string answer = c.answer;
   for (const std::string& typed : {std::string("0").append(answer), answer + "0"}) {
-    tap(L + "Clear");
+    tap(Pad + "Clear");
     EXPECT_EQ(field(), "");
     type(typed);
-    tap(L + "Ok");
+    tap(Pad + "Ok");
     EXPECT_EQ(wrongShown(), 1) << typed;
     EXPECT_EQ(field(), typed);
-    EXPECT_TRUE(interactable(L + "Ok"));
+    EXPECT_TRUE(interactable(Pad + "Ok"));
     game.advance(1.2);
   }
   EXPECT_EQ(passes(), 0);
@@ -69,12 +75,12 @@ TEST_P(NumberPad, TheAnswerWinsAtTheFieldOnceAndOkGoesInert) {
   const PadCase& c = GetParam();
   open(c.scene);
   type(c.answer);
-  tap(L + "Ok");
+  tap(Pad + "Ok");
   EXPECT_EQ(correctShown(), 1);
-  EXPECT_FALSE(interactable(L + "Ok"));
+  EXPECT_FALSE(interactable(Pad + "Ok"));
   if (c.scene != std::string("Tom101"))
-    expectAt(correct()[0]->gameObject(), object(L + "InputField"), object("Canvas/Level"));
-  tap(L + "Ok");
+    expectAt(correct()[0]->gameObject(), object(Pad + "InputField"), object("Canvas/Level"));
+  tap(Pad + "Ok");
   EXPECT_EQ(correctShown(), 1);
   EXPECT_GT(runUntilPassed(), 0);
   game.advance(1);
@@ -99,7 +105,7 @@ TEST_P(ArabicPad, TheTypedDigitsShowPlainAndWin) {
   ASSERT_EQ(Strings::curLang(), Language::AR);
   type(c.answer);
   EXPECT_EQ(field(), c.answer);
-  tap(L + "Ok");
+  tap(Pad + "Ok");
   EXPECT_EQ(correctShown(), 1);
   EXPECT_EQ(wrongShown(), 0);
   EXPECT_GT(runUntilPassed(), 0);
@@ -113,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Pads, ArabicPad,
 TEST_F(EntryTest, Level1AnsweredByIconCopiesAtTheFieldForOneSecond) {
   open("Tom101");
   type("400");
-  tap(L + "Ok");
+  tap(Pad + "Ok");
   EXPECT_TRUE(wrong().empty());
   EXPECT_EQ(wrongShown(), 1);
   game.advance(1.1);
@@ -133,19 +139,19 @@ TEST_P(Counter, MinusStopsAtZeroAndAWrongCountStays) {
   const CounterCase& c = GetParam();
   open(c.scene);
   EXPECT_EQ(field(), "0");
-  tap(L + "Minus");
+  tap(Count + "Minus");
   EXPECT_EQ(field(), "0");
-  for (int i = 0; i < c.answer + 1; ++i) tap(L + "Plus");
-  tap(L + "Minus");
-  tap(L + "Minus");
+  for (int i = 0; i < c.answer + 1; ++i) tap(Count + "Plus");
+  tap(Count + "Minus");
+  tap(Count + "Minus");
   EXPECT_EQ(field(), std::to_string(c.answer - 1));
-  tap(L + "Submit");
+  tap(Count + "Submit");
   ASSERT_EQ(wrong().size(), 1u);
-  expectAt(wrong()[0]->gameObject(), object(L + "InputField"), object("Canvas/Level"));
+  expectAt(wrong()[0]->gameObject(), object(Count + "InputField"), object("Canvas/Level"));
   EXPECT_EQ(field(), std::to_string(c.answer - 1));
-  tap(L + "Plus");
-  tap(L + "Submit");
-  EXPECT_FALSE(interactable(L + "Submit"));
+  tap(Count + "Plus");
+  tap(Count + "Submit");
+  EXPECT_FALSE(interactable(Count + "Submit"));
   EXPECT_GT(runUntilPassed(), 0);
   game.advance(1);
   EXPECT_EQ(passes(), 1);
@@ -165,9 +171,9 @@ TEST_F(ArabicCounter, TheCountShowsPlainDigits) {
   open("Tom115");
   ASSERT_EQ(Strings::curLang(), Language::AR);
   EXPECT_EQ(field(), "0");
-  for (int i = 0; i < 9; ++i) tap(L + "Plus");
+  for (int i = 0; i < 9; ++i) tap(Count + "Plus");
   EXPECT_EQ(field(), "9");
-  tap(L + "Submit");
+  tap(Count + "Submit");
   EXPECT_EQ(correct().size(), 1u);
 }
 
@@ -188,8 +194,8 @@ TEST_P(Level3Answer, ByLanguageOnlyWithMultiAnswer) {
   level->multiAnswer = c.multiAnswer;
   ASSERT_TRUE(Strings::curLang(c.language) || Strings::curLang() == c.language);
   EXPECT_EQ(level->ExpectedAnswer(), c.expected);
-  for (int i = 0; i < c.expected; ++i) tap(L + "Plus");
-  tap(L + "Submit");
+  for (int i = 0; i < c.expected; ++i) tap(Count + "Plus");
+  tap(Count + "Submit");
   EXPECT_TRUE(wrong().empty());
   EXPECT_TRUE(object(L + "ExplainStuff").activeSelf());
 }
@@ -206,8 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EntryTest, Level3TheExplanationIsFullyShownBeforeTheCorrectEffect) {
   open("Tom103");
-  for (int i = 0; i < 8; ++i) tap(L + "Plus");
-  tap(L + "Submit");
+  for (int i = 0; i < 8; ++i) tap(Count + "Plus");
+  tap(Count + "Submit");
   engine::GameObject& stuff = object(L + "ExplainStuff");
   auto* label = stuff.getComponentInChildren<engine::Label>();
   ASSERT_TRUE(label);
@@ -219,7 +225,7 @@ TEST_F(EntryTest, Level3TheExplanationIsFullyShownBeforeTheCorrectEffect) {
   game.advance(0.55);
   EXPECT_FLOAT_EQ(label->alpha(), 1.0f);
   ASSERT_EQ(correct().size(), 1u);
-  expectAt(correct()[0]->gameObject(), object(L + "InputField"), object("Canvas/Level"));
+  expectAt(correct()[0]->gameObject(), object(Count + "InputField"), object("Canvas/Level"));
   game.advance(3.1);
   EXPECT_EQ(passes(), 1);
 }
@@ -245,8 +251,8 @@ TEST_F(EntryTest, Level36TurnedUpsideDownPlaysTheRevealOnce) {
   game.input().orientation(engine::DeviceOrientation::PortraitUpsideDown);
   game.advance(0.5);
   EXPECT_TRUE(animator->isInState("Idle"));
-  for (int i = 0; i < 10; ++i) tap(L + "Plus");
-  tap(L + "Submit");
+  for (int i = 0; i < 10; ++i) tap(Count + "Plus");
+  tap(Count + "Submit");
   EXPECT_EQ(correct().size(), 1u);
 }
 
