@@ -15,6 +15,7 @@
 #include "core/bootstrap/bootstrap.h"
 #include "core/game_manager/game_manager.h"
 #include "core/game_manager/scene_lookup.h"
+#include "core/localization/strings.h"
 #include "engine/audio/audio_system.h"
 #include "engine/context/context.h"
 #include "engine/input/input.h"
@@ -65,6 +66,7 @@ std::vector<std::string> linesFrom(const fs::path& file, std::uintmax_t offset) 
 }
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr const char* kDebugLogFile = "debug.log";
 constexpr long kHeadlessDefaultFrames = 60;
 
 }  // namespace
@@ -100,6 +102,10 @@ int run(const Options& o) {
   fs::path writable = o.data.empty() ? defaultWritableFolder() : fs::path(o.data);
   fs::create_directories(writable, ec);
   if (!fs::is_directory(writable, ec)) return fail("cannot make the data folder {}", writable.string());
+  // The terminal shows warnings and errors; the whole debug log goes to a
+  // file in the data folder.
+  ctx.log().setStderrThreshold(LogLevel::Warning);
+  ctx.log().openFile((writable / kDebugLogFile).string());
   // Headless, a background load takes a fixed number of frames, so that the
   // same --input timeline ends the same way on every run.
   GameSystems game = setUpGame(ctx, {.assets = assets, .data = writable, .modules = gameModules(), .framedLoads = o.headless});
@@ -222,7 +228,6 @@ int run(const Options& o) {
       }
     }
     if (frameLimit && static_cast<long>(frame) >= *frameLimit) break;
-    if (!frameLimit && !interactive && player && player->done()) break;
     if (interactive && o.seconds && ctx.time().unscaledTime >= *o.seconds) break;
 
     try {
@@ -248,6 +253,7 @@ int run(const Options& o) {
     DumpExtras extras;
     extras.types = game.types.get();
     extras.serviceEvents = linesFrom(serviceEvents, serviceEventsStart);
+    extras.language = std::string(::languageName(Strings::curLang()));
     if (Status st = writeSceneDump(ctx, o.dump, extras); !st) code = fail("could not write the dump: {}", st.error);
   }
   return code;
