@@ -86,7 +86,15 @@ Game::Game(GameOptions options) {
   // The device's clock moves first, then the game as the app sets it up.
   ctx_->addSystem<ClockFollowsFrames>(*ctx_, clock_);
   GameSystems game = setUpGame(*ctx_, {.assets = assets_->path(), .data = dataFolder_, .modules = options.modules,
-                                         .installServices = [this] { services_ = engine::doubles::installTestServices(); },
+                                         .installServices =
+                                             [this] {
+                                               services_ = engine::doubles::installTestServices();
+                                               // Tests stay off the network: the consent lookup is refused
+                                               // at once unless a test serves it.
+                                               engine::Settings settings = engine::settings();
+                                               settings.ipGeolocationUrl = "http://127.0.0.1:1/geo";
+                                               engine::setSettings(settings);
+                                             },
                                          .framedLoads = true});
   types_ = game.types;
   scenes_ = game.scenes;
