@@ -99,10 +99,13 @@ Game::Game(GameOptions options) {
   info.language = options.language;
   engine::setDeviceInfo(info);
   services_ = engine::doubles::installTestServices();
-  // Tests stay off the network: the consent lookup is refused at once unless
-  // a test serves it.
+  // Tests stay off the network: the consent lookup and the cross-promotion
+  // are refused at once unless a test serves them.
   engine::Settings settings = engine::settings();
   settings.ipGeolocationUrl = "http://127.0.0.1:1/geo";
+  settings.crossPromoServerHttp = "http://127.0.0.1:1/promo/";
+  settings.crossPromoServerHttps = "http://127.0.0.1:1/promo/";
+  settings.crossPromoVideoServerHttps = "http://127.0.0.1:1/promo/videos/";
   engine::setSettings(settings);
 
   types_ = std::make_shared<engine::TypeRegistry>();
