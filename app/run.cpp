@@ -13,6 +13,7 @@
 #include "app/test_scenes.h"
 #include "core/game_manager/game_manager.h"
 #include "core/game_manager/scene_lookup.h"
+#include "core/localization/strings.h"
 #include "core/register_core_types.h"
 #include "engine/audio/audio_system.h"
 #include "engine/context/context.h"
@@ -162,6 +163,7 @@ int run(const Options& o) {
     driver = std::make_unique<TestInputDriver>(ctx);
     driver->setSystemLanguage(languageName);
     player = std::make_unique<TimelinePlayer>(ctx, *driver, std::move(*timeline), [&ctx](bool paused) { ctx.sendApplicationPause(paused); });
+    player->setLanguage([] { return languageFileCode(Strings::curLang()); });
   } else if (window && !window->headless()) {
     mouse = std::make_unique<SdlInput>(*window);
     mouse->setSystemLanguage(languageName);
