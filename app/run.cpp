@@ -72,6 +72,7 @@ std::vector<std::string> linesFrom(const fs::path& file, std::uintmax_t offset) 
 }
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr const char* kDebugLogFile = "debug.log";
 constexpr long kHeadlessDefaultFrames = 60;
 
 }  // namespace
@@ -108,6 +109,10 @@ int run(const Options& o) {
   fs::create_directories(writable, ec);
   if (!fs::is_directory(writable, ec)) return fail("cannot make the data folder {}", writable.string());
   setDataFolders({assets, writable});
+  // The terminal shows warnings and errors; the whole debug log goes to a
+  // file in the data folder.
+  ctx.log().setStderrThreshold(LogLevel::Warning);
+  ctx.log().openFile((writable / kDebugLogFile).string());
   if (!o.settings.empty())
     if (Status st = loadSettingsOverride(o.settings); !st) return fail("bad settings: {}", st.error);
   if (language) {
@@ -247,7 +252,6 @@ int run(const Options& o) {
       }
     }
     if (frameLimit && static_cast<long>(frame) >= *frameLimit) break;
-    if (!frameLimit && !interactive && player && player->done()) break;
     if (interactive && o.seconds && ctx.time().unscaledTime >= *o.seconds) break;
 
     try {
@@ -273,6 +277,7 @@ int run(const Options& o) {
     DumpExtras extras;
     extras.types = types.get();
     extras.serviceEvents = linesFrom(serviceEvents, serviceEventsStart);
+    extras.language = std::string(::languageName(Strings::curLang()));
     if (Status st = writeSceneDump(ctx, o.dump, extras); !st) code = fail("could not write the dump: {}", st.error);
   }
   return code;

@@ -27,9 +27,13 @@ fi
 if [ "$(id -u)" -ne 0 ]; then
   if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
     SUDO=sudo
-  else
+  elif command -v sudo >/dev/null 2>&1; then
     echo "install-deps: not root; please run:"
     echo "  sudo apt-get install -y ${missing[*]}"
+    exit 1
+  else
+    echo "install-deps: not root and no sudo here; as root (su -), please run:"
+    echo "  apt-get install -y ${missing[*]}"
     exit 1
   fi
 else
