@@ -4,7 +4,9 @@
 
 #include "core/menu_links.h"
 #include "engine/reflect/type_registry.h"
+#include "menus/services/gdpr_manager.h"
 #include "menus/services/notification_controller.h"
+#include "menus/services/offerwall_manager.h"
 #include "menus/services/remote_config_controller.h"
 #include "menus/settings/settings_panel.h"
 
@@ -25,6 +27,12 @@ class CloudConfigControllerService : public CloudConfigControllerLink {
   engine::Task<engine::ConfigFetchResult> Init() override { return CloudConfigController::Init(); }
 };
 
+class OfferwallManagerService : public OfferwallManagerLink {
+ public:
+  void Init() override { OfferwallManager::Init(); }
+  void GetNewCoins() override { OfferwallManager::GetNewCoins(); }
+};
+
 class SettingsPanelService : public SettingsPanelLink {
  public:
   bool IsNotificationsOn() const override { return SettingsPanel::IsNotificationsOn(); }
@@ -35,6 +43,15 @@ class SettingsPanelService : public SettingsPanelLink {
 void registerServiceTypes(engine::TypeRegistry& r) {
   r.type<CloudConfigManager>("CloudConfigManager")
       .field("First_Interstitial_Level_Text", &CloudConfigManager::First_Interstitial_Level_Text);
+  r.type<GdprScript>("GdprScript")
+      .field("textHeader", &GdprScript::textHeader)
+      .field("textDescription", &GdprScript::textDescription)
+      .field("textAcceptButton", &GdprScript::textAcceptButton)
+      .field("button", &GdprScript::button)
+      .field("textDescAR", &GdprScript::textDescAR)
+      .method("AcceptAndContinue", &GdprScript::AcceptAndContinue);
+  r.type<GDPRManager>("GDPRManager").field("gdprCanvas", &GDPRManager::gdprCanvas);
+  r.type<GdprTermsAndPrivacyLinkScript>("GdprTermsAndPrivacyLinkScript");
 }
 
 void installServiceLinks() {
@@ -43,5 +60,6 @@ void installServiceLinks() {
   links.remoteConfigController = RemoteConfigController::controllerLink();
   links.cloudConfigController = std::make_shared<CloudConfigControllerService>();
   links.notificationController = std::make_shared<NotificationControllerService>();
+  links.offerwallManager = std::make_shared<OfferwallManagerService>();
   links.settingsPanel = std::make_shared<SettingsPanelService>();
 }

@@ -100,6 +100,11 @@ Game::Game(GameOptions options) {
   info.language = options.language;
   engine::setDeviceInfo(info);
   services_ = engine::doubles::installTestServices();
+  // Tests stay off the network: the consent lookup is refused at once unless
+  // a test serves it.
+  engine::Settings settings = engine::settings();
+  settings.ipGeolocationUrl = "http://127.0.0.1:1/geo";
+  engine::setSettings(settings);
 
   types_ = std::make_shared<engine::TypeRegistry>();
   engine::registerEngineTypes(*types_);
