@@ -13,6 +13,7 @@
 #include "menus/level_ui/level_bars.h"
 #include "menus/level_ui/skip_level_panel.h"
 #include "menus/rewards/watch_ad_panel.h"
+#include "menus/services/cross_promo/register_cross_promo_types.h"
 #include "menus/services/register_service_types.h"
 #include "menus/story_menu/level_select.h"
 #include "menus/story_menu/story_carousel.h"
@@ -150,6 +151,7 @@ void registerMenusTypes(engine::TypeRegistry& r) {
   registerLevelUi(r);
   registerStoryMenu(r);
   registerServiceTypes(r);
+  registerCrossPromoTypes(r);
 }
 
 void installMenuLinks() {
