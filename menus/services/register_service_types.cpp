@@ -8,6 +8,7 @@
 #include "menus/services/notification_controller.h"
 #include "menus/services/offerwall_manager.h"
 #include "menus/services/remote_config_controller.h"
+#include "menus/services/shop_panel.h"
 #include "menus/settings/settings_panel.h"
 
 namespace {
@@ -52,6 +53,16 @@ void registerServiceTypes(engine::TypeRegistry& r) {
       .method("AcceptAndContinue", &GdprScript::AcceptAndContinue);
   r.type<GDPRManager>("GDPRManager").field("gdprCanvas", &GDPRManager::gdprCanvas);
   r.type<GdprTermsAndPrivacyLinkScript>("GdprTermsAndPrivacyLinkScript");
+  r.type<ShopPanel>("ShopPanel")
+      .field("offerwallButton", &ShopPanel::offerwallButton)
+      .field("facebookBonusIcon", &ShopPanel::facebookBonusIcon)
+      .field("instagramkBonusIcon", &ShopPanel::instagramkBonusIcon)
+      .method("ShowOfferwall", &ShopPanel::ShowOfferwall)
+      .method("PlayClickSound", &ShopPanel::PlayClickSound)
+      .method("Close", &ShopPanel::Close)
+      .method("OpenFacebook", &ShopPanel::OpenFacebook)
+      .method("OpenInstagram", &ShopPanel::OpenInstagram)
+      .method("PurchaseCoins", &ShopPanel::PurchaseCoins);
 }
 
 void installServiceLinks() {
