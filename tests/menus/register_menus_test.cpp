@@ -1,5 +1,5 @@
-// Every menu component of this layer is registered, and registerMenus puts
-// the popups' link on the context.
+// Every menu component of this layer is registered, and installMenuLinks
+// puts the popups' link on the context.
 #include <gtest/gtest.h>
 
 #include "core/menu_links.h"
@@ -17,7 +17,8 @@ TEST(MenusTypes, EveryMenuComponentIsRegisteredWithAFactory) {
   engine::registerEngineTypes(r);
   registerCoreTypes(r);
   MenuLinks::current().popups.reset();
-  registerMenus(r);
+  registerMenusTypes(r);
+  installMenuLinks();
   for (const char* name :
        {"SlidingMenu", "StoryButton", "FeedbackCollector", "FeedbackControllerButton", "StartPanel", "LevelsPanel",
         "LevelsPanel_ForwButton", "LevelPage", "LevelPanel_LevelButton", "ShowHintPanel", "ShowHint2Panel",
