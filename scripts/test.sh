@@ -31,6 +31,10 @@ phase "configure sanitizers" cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYP
 phase "build sanitizers" cmake --build build/asan -j "$jobs"
 phase "test sanitizers" ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 600
 
+# The fuzz targets over their corpora once: a crash fixed stays fixed.
+phase "build fuzz targets" env FUZZ_JOBS="$jobs" ./scripts/fuzz.sh --build
+phase "fuzz corpora" env FUZZ_PARALLEL="$jobs" ./scripts/fuzz.sh --replay
+
 echo
 echo "phase times:"
 printf '  %s\n' "${report[@]}"

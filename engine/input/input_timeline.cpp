@@ -279,17 +279,18 @@ void TimelinePlayer::start(const TimelineEntry& e, std::uint64_t f) {
     case Kind::Pinch: {
       Vec2 c = point(e.targets[0]);
       auto place = [c](float dist) { return std::pair<Vec2, Vec2>{c - Vec2{dist * 0.5f, 0}, c + Vec2{dist * 0.5f, 0}}; };
-      auto [a0, b0] = place(e.from);
-      at(0, [&d, a0, b0] {
-        d.touchDown(0, a0);
-        d.touchDown(1, b0);
+      // Pairs, not structured bindings: clang 14 cannot capture those.
+      std::pair<Vec2, Vec2> start = place(e.from);
+      at(0, [&d, start] {
+        d.touchDown(0, start.first);
+        d.touchDown(1, start.second);
       });
       int n = framesFor(e.seconds);
       for (int k = 1; k <= n; ++k) {
-        auto [a, b] = place(lerp(e.from, e.to, static_cast<float>(k) / static_cast<float>(n)));
-        at(static_cast<std::uint64_t>(k), [&d, a, b] {
-          d.touchMove(0, a);
-          d.touchMove(1, b);
+        std::pair<Vec2, Vec2> now = place(lerp(e.from, e.to, static_cast<float>(k) / static_cast<float>(n)));
+        at(static_cast<std::uint64_t>(k), [&d, now] {
+          d.touchMove(0, now.first);
+          d.touchMove(1, now.second);
         });
       }
       at(static_cast<std::uint64_t>(n + 1), [&d] {
