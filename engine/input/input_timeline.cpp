@@ -27,6 +27,9 @@ constexpr ActionName kActions[] = {
     {"resume", Kind::Resume}, {"hold", Kind::Hold},
 };
 constexpr const char* kOptions[] = {"frame", "time", "finger", "seconds", "from", "to", "strength"};
+// A gesture is played as one step per frame, all queued when it starts: an
+// hour is far beyond any replay, and keeps a typo from queueing billions.
+constexpr float kMaxGestureSeconds = 3600;
 
 struct Bad : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -90,6 +93,7 @@ TimelineEntry entry(const json& e, int index) {
     out.finger = e["finger"].get<int>();
   }
   out.seconds = number(e, "seconds", out.seconds, what);
+  if (out.seconds > kMaxGestureSeconds) throw Bad(what + ": \"seconds\" is more than an hour");
   switch (out.kind) {
     case Kind::Tap:
     case Kind::Press:
@@ -125,6 +129,7 @@ TimelineEntry entry(const json& e, int index) {
     case Kind::Shake:
       if (!v.is_number() || !std::isfinite(v.get<float>()) || v.get<float>() <= 0) throw Bad(what + ": seconds of shaking");
       out.seconds = v.get<float>();
+      if (out.seconds > kMaxGestureSeconds) throw Bad(what + ": more than an hour of shaking");
       out.strength = number(e, "strength", 4, what, true);
       break;
     case Kind::Back:
