@@ -41,6 +41,7 @@ std::string helpText() {
       "  --settings FILE     deployment settings laid over assets/settings.json\n"
       "  --lang CODE         the system language the game sees (en, tr, ar, zh-Hant, ...)\n"
       "  --input FILE        replay a JSON input timeline instead of the mouse and keys\n"
+      "                      (headless, give --frames or --seconds too)\n"
       "  --dump FILE         at exit, write the scene tree and the run's state as JSON\n"
       "  --size WxH          window size in screen points (default 540x960)\n"
       "  --vsync             wait for the display's refresh instead of the frame timer\n"
@@ -126,6 +127,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     }
   }
   if (o.frames && o.seconds) r.error = "--frames and --seconds cannot be used together";
+  // Without a limit the run would end one frame after the last entry,
+  // before anything that entry set off has happened.
+  else if (o.headless && !o.input.empty() && !o.frames && !o.seconds)
+    r.error = "a headless replay (--headless --input) needs --frames N or --seconds S to say how long it runs";
   return r;
 }
 

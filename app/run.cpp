@@ -13,6 +13,7 @@
 #include "app/test_scenes.h"
 #include "core/game_manager/game_manager.h"
 #include "core/game_manager/scene_lookup.h"
+#include "core/localization/strings.h"
 #include "core/register_core_types.h"
 #include "engine/audio/audio_system.h"
 #include "engine/context/context.h"
@@ -39,6 +40,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/sprite_library.h"
 #include "levels/main/register_main_level_types.h"
+#include "menus/menus.h"
 
 #ifndef TANGLEWIT_ASSETS_DIR
 #define TANGLEWIT_ASSETS_DIR "assets"
@@ -70,6 +72,7 @@ std::vector<std::string> linesFrom(const fs::path& file, std::uintmax_t offset) 
 }
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr const char* kDebugLogFile = "debug.log";
 constexpr long kHeadlessDefaultFrames = 60;
 
 }  // namespace
@@ -106,6 +109,10 @@ int run(const Options& o) {
   fs::create_directories(writable, ec);
   if (!fs::is_directory(writable, ec)) return fail("cannot make the data folder {}", writable.string());
   setDataFolders({assets, writable});
+  // The terminal shows warnings and errors; the whole debug log goes to a
+  // file in the data folder.
+  ctx.log().setStderrThreshold(LogLevel::Warning);
+  ctx.log().openFile((writable / kDebugLogFile).string());
   if (!o.settings.empty())
     if (Status st = loadSettingsOverride(o.settings); !st) return fail("bad settings: {}", st.error);
   if (language) {
@@ -123,8 +130,9 @@ int run(const Options& o) {
   SpriteLibrary::setRoot(assets);
   auto types = std::make_shared<TypeRegistry>();
   registerEngineTypes(*types);
-  // The core's components and the levels' scripts, so that scene files may use them.
+  // The core's components, the menus and the levels' scripts, so that scene files may use them.
   registerCoreTypes(*types);
+  registerMenus(*types);
   registerMainLevelTypes(*types);
   SceneManager& scenes = ctx.addSystem<SceneManager>(ctx, SceneManagerDef{assets}, types);
   // A scene opened directly brings the managers along when none exist yet
@@ -243,7 +251,6 @@ int run(const Options& o) {
       }
     }
     if (frameLimit && static_cast<long>(frame) >= *frameLimit) break;
-    if (!frameLimit && !interactive && player && player->done()) break;
     if (interactive && o.seconds && ctx.time().unscaledTime >= *o.seconds) break;
 
     try {
@@ -269,6 +276,7 @@ int run(const Options& o) {
     DumpExtras extras;
     extras.types = types.get();
     extras.serviceEvents = linesFrom(serviceEvents, serviceEventsStart);
+    extras.language = std::string(::languageName(Strings::curLang()));
     if (Status st = writeSceneDump(ctx, o.dump, extras); !st) code = fail("could not write the dump: {}", st.error);
   }
   return code;

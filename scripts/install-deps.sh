@@ -9,7 +9,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl tzdata
-  fonts-dejavu-core fonts-noto-core fonts-droid-fallback
+  fonts-dejavu-core fonts-noto-core fonts-droid-fallback fonts-noto-color-emoji
   clang libclang-rt-14-dev
 )
 
@@ -28,9 +28,13 @@ fi
 if [ "$(id -u)" -ne 0 ]; then
   if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
     SUDO=sudo
-  else
+  elif command -v sudo >/dev/null 2>&1; then
     echo "install-deps: not root; please run:"
     echo "  sudo apt-get install -y ${missing[*]}"
+    exit 1
+  else
+    echo "install-deps: not root and no sudo here; as root (su -), please run:"
+    echo "  apt-get install -y ${missing[*]}"
     exit 1
   fi
 else

@@ -1,8 +1,30 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once plain, once with AddressSanitizer
-# and UndefinedBehaviorSanitizer. Prints the time of each phase.
+# and UndefinedBehaviorSanitizer (--plain: the plain build only). Prints the
+# time of each phase; --help says more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+plain_only=0
+for arg in "$@"; do
+  case "$arg" in
+    -h|--help)
+      cat <<'HELP'
+usage: ./scripts/test.sh [--plain]
+
+Installs what the build needs (once), then builds and runs every test twice:
+a plain build (build/plain) and one with AddressSanitizer and
+UndefinedBehaviorSanitizer (build/asan). Tests run headless (offscreen video,
+dummy audio); no display is needed. At the end it prints each phase's time.
+
+  --plain   the plain build and its tests only (much quicker)
+  --help    this text
+HELP
+      exit 0 ;;
+    --plain) plain_only=1 ;;
+    *) echo "test: unknown option '$arg' (see --help)" >&2; exit 2 ;;
+  esac
+done
 
 jobs=$(nproc 2>/dev/null || echo 4)
 declare -a report=()
@@ -26,10 +48,12 @@ phase "configure plain" cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Re
 phase "build plain" cmake --build build/plain -j "$jobs"
 phase "test plain" ctest --test-dir build/plain -j "$jobs" --output-on-failure --timeout 300
 
-phase "configure sanitizers" cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE= \
-  -DCMAKE_CXX_FLAGS="-g1" -DTANGLEWIT_SANITIZE=ON -DTANGLEWIT_BENCH=OFF
-phase "build sanitizers" cmake --build build/asan -j "$jobs"
-phase "test sanitizers" ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 600
+if [ "$plain_only" -eq 0 ]; then
+  phase "configure sanitizers" cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE= \
+    -DCMAKE_CXX_FLAGS="-g1" -DTANGLEWIT_SANITIZE=ON -DTANGLEWIT_BENCH=OFF
+  phase "build sanitizers" cmake --build build/asan -j "$jobs"
+  phase "test sanitizers" ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 600
+fi
 
 # The fuzz targets over their corpora once: a crash fixed stays fixed.
 phase "build fuzz targets" env FUZZ_JOBS="$jobs" ./scripts/fuzz.sh --build

@@ -229,20 +229,22 @@ const std::map<std::string, FontMaterial>& Strings::fontMaps() {
   return gm ? gm->fontMaps : emptyMap<std::map<std::string, FontMaterial>>();
 }
 
-void Strings::SetText(engine::Label& textField, std::string_view text) {
-  const auto& bold = fontsBold();
+namespace {
+
+// The current language's font of the label's family, as SetText picks it.
+void applyFont(engine::Label& textField, Language lang) {
+  const auto& bold = Strings::fontsBold();
   bool isBold = false;
-  for (const auto& [lang, font] : bold)
+  for (const auto& [l, font] : bold)
     if (font == textField.font()) isBold = true;
-  const auto& family = isBold ? bold : fontsRegular();
-  Language lang = curLang();
+  const auto& family = isBold ? bold : Strings::fontsRegular();
   auto it = family.find(lang);
   if (it == family.end()) {
     engine::logWarning("no {} font for {}; '{}' keeps its font", isBold ? "bold" : "regular", languageName(lang),
                        textField.name());
   } else {
     const std::string& font = it->second;
-    const auto& maps = fontMaps();
+    const auto& maps = Strings::fontMaps();
     if (auto m = maps.find(font); m != maps.end()) {
       textField.setFont(m->second.font);
       textField.setBold(true);
@@ -250,15 +252,31 @@ void Strings::SetText(engine::Label& textField, std::string_view text) {
       textField.setFont(font);
     }
   }
+}
+
+}  // namespace
+
+void Strings::SetText(engine::Label& textField, std::string_view text) {
+  Language lang = curLang();
+  applyFont(textField, lang);
   if (lang == Language::AR)
     FixArabText(textField, text);
   else
     textField.setText(std::string(text));
 }
 
+void Strings::SetPlainText(engine::Label& textField, std::string_view text) {
+  applyFont(textField, curLang());
+  textField.setText(std::string(text));
+}
+
 void Strings::FixArabText(engine::Label& textField, std::string_view text) {
   textField.setText(std::string(text));
-  std::string shaped = engine::shapeArabicLines(textField.forceLayout());
+  // Shaped between the tags, which stay on the characters they marked.
+  const engine::TextLayout& layout = textField.forceLayout();
+  std::string shaped = textField.richText()
+                           ? engine::shapeArabicRichLines(layout, textField.parsedText(), textField.baseStyle())
+                           : engine::shapeArabicLines(layout);
   textField.setWordWrap(false);
   textField.setText(std::move(shaped));
 }

@@ -57,8 +57,12 @@ struct Strings {
   // Sets text into the label with the current language's font of the
   // label's family (bold when its font is one of the bold fonts).
   static void SetText(engine::Label& textField, std::string_view text);
+  // The same font choice, the text set as it stands (never shaped): numbers
+  // the player typed or counted show as plain digits in every language.
+  static void SetPlainText(engine::Label& textField, std::string_view text);
   // Lays text out in the label, then shows each laid-out line shaped on its
-  // own, one per line, with word wrap off.
+  // own, one per line, with word wrap off; rich-text tags (links, colours,
+  // sizes) stay around the characters they marked.
   static void FixArabText(engine::Label& textField, std::string_view text);
 
   // Upper-cased for display: culture-invariant, after 'i' becomes 'İ' in

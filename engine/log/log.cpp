@@ -30,6 +30,11 @@ void Logger::setStderr(bool on) {
   toStderr_ = on;
 }
 
+void Logger::setStderrThreshold(LogLevel level) {
+  std::lock_guard lock(mutex_);
+  stderrThreshold_ = level;
+}
+
 bool Logger::openFile(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "a");
   if (!f) {
@@ -59,7 +64,7 @@ void Logger::write(LogLevel level, std::string_view message) {
   {
     std::lock_guard lock(mutex_);
     if (level < threshold_) return;
-    if (toStderr_) fmt::print(stderr, "[{}] {}\n", toString(level), message);
+    if (toStderr_ && level >= stderrThreshold_) fmt::print(stderr, "[{}] {}\n", toString(level), message);
     if (file_) {
       fmt::print(file_, "[{}] {}\n", toString(level), message);
       std::fflush(file_);

@@ -16,7 +16,9 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 std::string_view toString(LogLevel level);
 
 // Thread-safe debug log: stderr, an optional file, and sinks (tests listen
-// through a sink). Lines below the threshold are dropped.
+// through a sink). Lines below the threshold are dropped; stderr may take
+// only the more serious ones (a player's terminal: warnings and errors)
+// while the file keeps the whole log.
 class Logger {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -28,6 +30,8 @@ class Logger {
 
   void setThreshold(LogLevel level);
   void setStderr(bool on);
+  // Lines below level are kept from stderr only (default: none are).
+  void setStderrThreshold(LogLevel level);
   // Appends to path; returns false (and logs) when it cannot be opened.
   bool openFile(const std::string& path);
   int addSink(Sink sink);
@@ -39,6 +43,7 @@ class Logger {
   std::mutex mutex_;
   LogLevel threshold_ = LogLevel::Info;
   bool toStderr_ = true;
+  LogLevel stderrThreshold_ = LogLevel::Debug;
   std::FILE* file_ = nullptr;
   int nextSink_ = 1;
   std::vector<std::pair<int, Sink>> sinks_;

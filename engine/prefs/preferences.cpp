@@ -112,6 +112,7 @@ void Preferences::open() {
     return;
   }
   close();
+  if (exists(path) && openReadOnlyCopy(path, why)) return;
   logError("preferences: cannot open {} ({}); preferences live in memory for this run", path, why);
   if (openAt(":memory:", why) != OpenResult::Ok) {
     close();
@@ -128,6 +129,11 @@ Preferences::OpenResult Preferences::openAt(const std::string& where, std::strin
   };
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_extended_result_codes(db_, 1);
+  // SQLite opens a write-protected file for reading only; every write would fail.
+  if (where != ":memory:" && sqlite3_db_readonly(db_, "main") == 1) {
+    why = "the file is read-only";
+    return OpenResult::Failed;
+  }
   // Another process may hold the write lock for a moment (a second instance).
   sqlite3_busy_timeout(db_, 5000);
 
@@ -195,6 +201,53 @@ Preferences::OpenResult Preferences::openAt(const std::string& where, std::strin
     }
   }
   return OpenResult::Ok;
+}
+
+namespace {
+
+// A file URI for SQLite, so that query parameters can be added.
+std::string fileUri(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#')
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    else
+      uri += c;
+  }
+  return uri + "?" + query;
+}
+
+}  // namespace
+
+bool Preferences::openReadOnlyCopy(const std::string& path, const std::string& whyNotWritable) {
+  // With its logs at hand SQLite reads the latest writes; without them (a
+  // folder where they cannot be made) the database file alone.
+  for (const char* query : {"mode=ro", "mode=ro&immutable=1"}) {
+    sqlite3* src = nullptr;
+    std::string uri = fileUri(path, query);
+    int rc = sqlite3_open_v2(uri.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    sqlite3_stmt* rows = nullptr;
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(src, "SELECT key, value FROM prefs", -1, &rows, nullptr);
+    std::string why;
+    bool copied = rc == SQLITE_OK && openAt(":memory:", why) == OpenResult::Ok;
+    while (copied && (rc = sqlite3_step(rows)) == SQLITE_ROW) {
+      StmtScope scope(put_);
+      copied = sqlite3_bind_value(put_, 1, sqlite3_column_value(rows, 0)) == SQLITE_OK &&
+               sqlite3_bind_value(put_, 2, sqlite3_column_value(rows, 1)) == SQLITE_OK &&
+               sqlite3_step(put_) == SQLITE_DONE;
+    }
+    copied = copied && rc == SQLITE_DONE;
+    sqlite3_finalize(rows);
+    sqlite3_close_v2(src);
+    if (copied) {
+      logError("preferences: {} cannot be written ({}): the stored progress is read, but nothing of this run will "
+               "be saved",
+               path, whyNotWritable);
+      return true;
+    }
+    close();
+  }
+  return false;
 }
 
 void Preferences::close() {

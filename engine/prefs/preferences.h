@@ -29,9 +29,12 @@ std::string_view toString(PrefType type);
 // The store never throws and never crashes on a bad file: a file that is not a
 // database, fails the integrity check or has another layout is renamed to
 // "<file>.corrupt-<UTC time>" (kept, never deleted) with a log line, and a
-// fresh store is opened in its place. When the file cannot be opened at all
-// (no such folder can be made, an I/O error), the store logs the error and
-// lives in memory for the run: persistent() is false.
+// fresh store is opened in its place. A file that can be read but not
+// written (a read-only file or folder) is copied into memory: its values are
+// read, the run's writes are kept in memory only, and one log line says that
+// nothing will be saved. When the file cannot be opened at all (no such
+// folder can be made, an I/O error), the store logs the error and lives in
+// memory for the run, empty. In both cases persistent() is false.
 //
 // Reads go to the database every time (no cache), so another connection's
 // committed writes are seen at once. Use one store from one thread.
@@ -103,6 +106,7 @@ class Preferences {
 
   void open();
   OpenResult openAt(const std::string& where, std::string& why);
+  bool openReadOnlyCopy(const std::string& path, const std::string& whyNotWritable);
   void close();
   bool moveAside(const std::string& why);
   bool exec(const char* sql);

@@ -20,6 +20,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
+#include "engine/video/video_types.h"
 
 namespace engine {
 
@@ -401,6 +402,7 @@ void registerEngineTypes(TypeRegistry& r) {
   registerAudio(r);
   registerAnimation(r);
   registerParticles(r);
+  registerVideoTypes(r);
 }
 
 }  // namespace engine

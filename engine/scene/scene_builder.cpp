@@ -196,8 +196,9 @@ class SceneBuilder::Impl : public ReadContext {
     return g;
   }
 
-  void addComponent(const Json& c, GameObject& g, Scope& s, const std::string& path, size_t index) {
-    std::string where = fmt::format("components[{}]", index);
+  void addComponent(const Json& c, GameObject& g, Scope& s, const std::string& path, size_t index,
+                    const std::string& list = "components") {
+    std::string where = fmt::format("{}[{}]", list, index);
     if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
       error(s, path, where, "a component is an object with a \"type\"");
     std::string typeName = c["type"].get<std::string>();
@@ -336,32 +337,70 @@ class SceneBuilder::Impl : public ReadContext {
     return root;
   }
 
+  // Says where a path inside an instance stops matching, and what is there.
+  static std::string missingPath(const GameObject& root, const std::string& p, const std::string& templateName) {
+    const GameObject* at = &root;
+    std::string walked;
+    size_t start = 0;
+    while (start <= p.size()) {
+      size_t slash = p.find('/', start);
+      std::string part = p.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+      const GameObject* next = at->find(part);
+      if (!next) {
+        std::string names;
+        for (auto& c : at->children()) names += (names.empty() ? "" : ", ") + c->name();
+        return fmt::format("no object '{}' in template '{}': {} has no child '{}' (its children: {})", p,
+                           templateName, walked.empty() ? "the root" : "'" + walked + "'", part,
+                           names.empty() ? "none" : names);
+      }
+      walked = walked.empty() ? part : walked + "/" + part;
+      at = next;
+      if (slash == std::string::npos) break;
+      start = slash + 1;
+    }
+    return fmt::format("no object '{}' in template '{}'", p, templateName);
+  }
+
   void applyOverride(const Json& o, GameObject& root, const std::string& templateName, Scope& outer,
                      const std::string& instPath, size_t index) {
     std::string where = fmt::format("overrides[{}]", index);
     if (!o.is_object()) error(outer, instPath, where, "an override is an object with a \"path\"");
-    checkKeys(o, {"path", "name", "tag", "active", "static", "transform", "components"}, outer, instPath, where);
+    checkKeys(o, {"path", "name", "tag", "active", "static", "transform", "components", "addComponents", "children"},
+              outer, instPath, where);
     std::string p = o.contains("path") ? readAs<std::string>(o["path"], outer, instPath, where + ".path") : ".";
     GameObject* target = (p.empty() || p == ".") ? &root : root.find(p);
-    if (!target)
-      error(outer, instPath, where + ".path", fmt::format("no object '{}' in template '{}'", p, templateName));
+    if (!target) error(outer, instPath, where + ".path", missingPath(root, p, templateName));
     std::string targetPath = target == &root ? instPath : childPath(instPath, p);
     applyProps(o, *target, outer, targetPath, true);
-    if (!o.contains("components")) return;
-    const Json& comps = o["components"];
-    if (!comps.is_object()) error(outer, targetPath, where + ".components", "expected {\"Type\": {fields}}");
-    for (auto it = comps.begin(); it != comps.end(); ++it) {
-      const TypeInfo* t = types().find(it.key());
-      if (!t || t->kind != TypeInfo::Kind::Component)
-        error(outer, targetPath, it.key(), fmt::format("unknown component type '{}'", it.key()));
-      auto* comp = dynamic_cast<Component*>(t->findOn(*target));
-      if (!comp) error(outer, targetPath, it.key(), fmt::format("the object has no {} to override", it.key()));
-      const Json& values = it.value();
-      if (!values.is_object()) error(outer, targetPath, it.key(), "expected an object of fields");
-      if (values.contains("type")) error(outer, targetPath, it.key() + ".type", "an override cannot change the type");
-      if (values.contains("enabled"))
-        comp->setEnabled(readAs<bool>(values["enabled"], outer, targetPath, it.key() + ".enabled"));
-      readFields(*t, *comp, values, outer, targetPath);
+    if (o.contains("components")) {
+      const Json& comps = o["components"];
+      if (!comps.is_object()) error(outer, targetPath, where + ".components", "expected {\"Type\": {fields}}");
+      for (auto it = comps.begin(); it != comps.end(); ++it) {
+        const TypeInfo* t = types().find(it.key());
+        if (!t || t->kind != TypeInfo::Kind::Component)
+          error(outer, targetPath, it.key(), fmt::format("unknown component type '{}'", it.key()));
+        auto* comp = dynamic_cast<Component*>(t->findOn(*target));
+        if (!comp)
+          error(outer, targetPath, it.key(),
+                fmt::format("the object has no {} to override (\"addComponents\" adds one)", it.key()));
+        const Json& values = it.value();
+        if (!values.is_object()) error(outer, targetPath, it.key(), "expected an object of fields");
+        if (values.contains("type")) error(outer, targetPath, it.key() + ".type", "an override cannot change the type");
+        if (values.contains("enabled"))
+          comp->setEnabled(readAs<bool>(values["enabled"], outer, targetPath, it.key() + ".enabled"));
+        readFields(*t, *comp, values, outer, targetPath);
+      }
+    }
+    // Added after the template's own, in the including file's paths.
+    if (o.contains("addComponents")) {
+      const Json& add = o["addComponents"];
+      if (!add.is_array()) error(outer, targetPath, where + ".addComponents", "expected an array of components");
+      for (size_t i = 0; i < add.size(); ++i) addComponent(add[i], *target, outer, targetPath, i, where + ".addComponents");
+    }
+    if (o.contains("children")) {
+      const Json& ch = o["children"];
+      if (!ch.is_array()) error(outer, targetPath, where + ".children", "expected an array of objects");
+      for (auto& c : ch) buildObject(c, target, nullptr, outer, targetPath, true);
     }
   }
 

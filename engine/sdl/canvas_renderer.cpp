@@ -14,6 +14,7 @@
 #include "engine/text/font_library.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/emoji.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_utility.h"
@@ -146,8 +147,12 @@ CanvasRenderer::~CanvasRenderer() {
   if (dot_) SDL_DestroyTexture(dot_);
   for (auto& [name, t] : pictures_)
     if (t) SDL_DestroyTexture(t);
+  for (auto& [key, t] : emojis_)
+    if (t) SDL_DestroyTexture(t);
   for (auto& [key, t] : texts_)
     if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [key, u] : uploaded_)
+    if (u.texture) SDL_DestroyTexture(u.texture);
 }
 
 void CanvasRenderer::draw() {
@@ -179,6 +184,7 @@ void CanvasRenderer::draw() {
   }
   if (advert && advert->state().visible) drawAdvert();
   evictText();
+  evictPixels();
 }
 
 Rect CanvasRenderer::advertCloseBox() {
@@ -255,8 +261,12 @@ void CanvasRenderer::drawImage(Image& image, const Camera* cam) {
   if (c.a <= 0) return;
   const Transform& t = image.transform();
   Rect r = t.rect();
-  SDL_Texture* tex = image.hasSprite() ? picture(image.sprite()) : nullptr;
-  if (tex && image.preserveAspect()) {
+  const std::string& name = image.sprite();
+  std::string_view emoji = Emoji::of(name);
+  SDL_Texture* tex = image.hasSprite() && emoji.empty() ? picture(name) : nullptr;
+  // An emoji is drawn at the size it shows, once its place is known.
+  bool drawable = tex || (!emoji.empty() && SpriteLibrary::exists(name));
+  if (drawable && image.preserveAspect()) {
     Vec2 n = image.nativeSize();
     if (n.x > 0 && n.y > 0 && r.width > 0 && r.height > 0) {
       float k = std::min(r.width / n.x, r.height / n.y);
@@ -264,6 +274,7 @@ void CanvasRenderer::drawImage(Image& image, const Camera* cam) {
       r = {r.x + (r.width - size.x) * 0.5f, r.y + (r.height - size.y) * 0.5f, size.x, size.y};
     }
   }
+  if (drawable && !emoji.empty()) tex = emojiPicture(name, emoji, t, r, cam);
   std::vector<Vec2> shape = image.type() == ImageType::Filled
                                 ? fillShape(image.fillMethod(), image.fillOrigin(), image.fillClockwise(), image.fillAmount())
                                 : std::vector<Vec2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -279,11 +290,11 @@ void CanvasRenderer::drawRawImage(RawImage& raw, const Camera* cam) {
   Color c = raw.color();
   if (c.a <= 0) return;
   const Transform& t = raw.transform();
-  SDL_Texture* tex = raw.texture().empty() ? nullptr : picture(raw.texture());
+  SDL_Texture* tex = raw.pixels() ? pixelTexture(raw.pixels()) : raw.texture().empty() ? nullptr : picture(raw.texture());
   Rect uv = raw.uvRect();
   fillPolygon(t, t.rect(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tex, uv, c, cam);
   ++stats_.rawImages;
-  if (!raw.texture().empty() && !tex) {
+  if (!raw.pixels() && !raw.texture().empty() && !tex) {
     ++stats_.placeholders;
     drawName(raw.gameObject().name(), t, t.rect(), c, cam);
   }
@@ -318,6 +329,16 @@ void CanvasRenderer::drawLabel(Label& label, const Camera* cam) {
     Vec2 c = toScreen(t, {x1, bottom}, cam), d = toScreen(t, {x0, bottom}, cam);
     submit({{a.x, a.y, 0, 0}, {b.x, b.y, 1, 0}, {c.x, c.y, 1, 1}, {d.x, d.y, 0, 1}}, tt->texture, run.color);
     ++stats_.glyphRuns;
+    if (run.underline) {
+      // Under the baseline, as thick as the font size asks, the run's width.
+      float thick = std::max(1.0f, static_cast<float>(run.fontSize) / 16.0f);
+      float u0 = run.origin.y - thick, u1 = u0 - thick;
+      float ux1 = run.rect.x + run.rect.width;
+      Vec2 p = toScreen(t, {run.rect.x, u0}, cam), q = toScreen(t, {ux1, u0}, cam);
+      Vec2 r = toScreen(t, {ux1, u1}, cam), s = toScreen(t, {run.rect.x, u1}, cam);
+      submit({{p.x, p.y, 0, 0}, {q.x, q.y, 1, 0}, {r.x, r.y, 1, 1}, {s.x, s.y, 0, 1}}, nullptr, run.color);
+      ++stats_.underlines;
+    }
   }
 }
 
@@ -359,6 +380,72 @@ SDL_Texture* CanvasRenderer::picture(const std::string& name) {
   }
   pictures_.emplace(name, tex);
   return tex;
+}
+
+SDL_Texture* CanvasRenderer::emojiPicture(const std::string& name, std::string_view emoji, const Transform& t, Rect r,
+                                          const Camera* cam) {
+  // The longer side on screen, in steps of 16 pixels up to the font's own
+  // size; the renderer scales the rest smoothly.
+  Vec2 a = toScreen(t, {r.x, r.y}, cam);
+  float shown = std::max(Vec2::distance(a, toScreen(t, {r.x + r.width, r.y}, cam)),
+                         Vec2::distance(a, toScreen(t, {r.x, r.y + r.height}, cam)));
+  int native = static_cast<int>(SpriteLibrary::size(name).x);
+  int pixels = std::clamp(static_cast<int>(std::ceil(shown / 16)) * 16, 16, std::max(16, native));
+  auto key = std::make_pair(name, pixels);
+  auto it = emojis_.find(key);
+  if (it != emojis_.end()) return it->second;
+  SDL_Texture* tex = nullptr;
+  if (const EmojiPicture* pic = Emoji::picture(emoji, pixels)) {
+    tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pic->width, pic->height);
+    if (tex) {
+      SDL_UpdateTexture(tex, nullptr, pic->rgba.data(), pic->width * 4);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    } else {
+      logWarning("sprite '{}' could not be made a texture: {}", name, SDL_GetError());
+    }
+  }
+  emojis_.emplace(std::move(key), tex);
+  return tex;
+}
+
+SDL_Texture* CanvasRenderer::pixelTexture(const std::shared_ptr<const PixelTexture>& p) {
+  if (p->width <= 0 || p->height <= 0 || p->rgba.size() != static_cast<std::size_t>(p->width) * static_cast<std::size_t>(p->height) * 4)
+    return nullptr;
+  Uploaded& u = uploaded_[p.get()];
+  // A live source at this address is this one; a dead one left its address
+  // to a new picture.
+  if (u.source.expired() || u.width != p->width || u.height != p->height) {
+    if (u.texture) SDL_DestroyTexture(u.texture);
+    u = {};
+    u.source = p;
+    u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, p->width, p->height);
+    if (!u.texture) {
+      logWarning("could not make a {}x{} texture: {}", p->width, p->height, SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
+    u.width = p->width;
+    u.height = p->height;
+    u.version = p->version + 1;  // never equal: upload now
+  }
+  if (u.texture && u.version != p->version) {
+    SDL_UpdateTexture(u.texture, nullptr, p->rgba.data(), p->width * 4);
+    u.version = p->version;
+  }
+  return u.texture;
+}
+
+void CanvasRenderer::evictPixels() {
+  for (auto it = uploaded_.begin(); it != uploaded_.end();) {
+    if (it->second.source.expired()) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = uploaded_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 const CanvasRenderer::TextTexture* CanvasRenderer::text(const Font* font, const std::string& utf8) {

@@ -2,14 +2,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/math/math.h"
 #include "engine/object/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pixel_texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,8 +33,9 @@ class AdvertOverlay;
 // then overlay ones, by sorting order), each tree depth first in sibling
 // order, so what is drawn on top is what catches the pointer.
 //
-// Images draw their sprite picture (<sprite root>/sprites/<name>.png); a
-// named sprite that is missing draws a flat rectangle in the image's colour
+// Images draw their sprite picture (<sprite root>/sprites/<name>.png, or
+// an "emoji:" sprite's picture at the size it shows); a named sprite that is
+// missing draws a flat rectangle in the image's colour
 // with the object's name on it, so a scene without art stays readable.
 class CanvasRenderer {
  public:
@@ -56,6 +60,7 @@ class CanvasRenderer {
     int placeholders = 0;
     int rawImages = 0;
     int glyphRuns = 0;
+    int underlines = 0;
     int particles = 0;
   };
   const Stats& stats() const { return stats_; }
@@ -87,14 +92,27 @@ class CanvasRenderer {
   Vec2 toScreen(const Transform& t, Vec2 local, const Camera* cam) const;
 
   SDL_Texture* picture(const std::string& name);
+  SDL_Texture* emojiPicture(const std::string& name, std::string_view emoji, const Transform& t, Rect r,
+                            const Camera* cam);
+  // The texture of run-time pixels, uploaded again when their version moved.
+  SDL_Texture* pixelTexture(const std::shared_ptr<const PixelTexture>& p);
   const TextTexture* text(const Font* font, const std::string& utf8);
   void evictText();
+  void evictPixels();
 
   SDL_Renderer* renderer_;
   Context* ctx_;
   SDL_Texture* dot_ = nullptr;
   std::unordered_map<std::string, SDL_Texture*> pictures_;  // null: missing
+  std::map<std::pair<std::string, int>, SDL_Texture*> emojis_;  // by sprite and pixels
   std::unordered_map<std::string, TextTexture> texts_;
+  struct Uploaded {
+    std::weak_ptr<const PixelTexture> source;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::uint64_t version = 0;
+  };
+  std::unordered_map<const PixelTexture*, Uploaded> uploaded_;
   std::uint64_t frame_ = 0;
   Stats stats_;
 };

@@ -11,6 +11,7 @@
 
 #include "engine/context/context.h"
 #include "engine/input/input.h"
+#include "engine/platform/device_info.h"
 #include "engine/platform/files.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
@@ -99,7 +100,8 @@ std::string dumpScenes(Context& ctx, const DumpExtras& extras) {
   doc["scene"] = ctx.activeScene().name();
   doc["frames"] = ctx.time().frameCount;
   doc["time"] = ctx.time().time;
-  if (Input* in = ctx.system<Input>()) doc["language"] = in->systemLanguage();
+  doc["systemLanguage"] = std::string(toString(deviceInfo().language));
+  if (!extras.language.empty()) doc["language"] = extras.language;
   json scenes = json::array();
   for (auto& s : ctx.scenes()) {
     json sj{{"name", s->name()}, {"persistent", s->isPersistent()}};

@@ -17,10 +17,13 @@ struct DumpExtras {
   // The service events of the run, one JSON object per line, as the desktop
   // services wrote them.
   std::vector<std::string> serviceEvents;
+  // The language the game runs in (empty: the system language is given).
+  std::string language;
 };
 
 // The state of a run as JSON, for tests and debugging: the active scene's
-// name, the frame count and game time, and every scene's object tree with
+// name, the frame count and game time, the game's language and the system
+// language, and every scene's object tree with
 // each object's active flags, tag, world rectangle (and, under a canvas,
 // its rectangle on the logical screen), label texts, image sprites and
 // fills, and each component's type and enabled flag; then the run's

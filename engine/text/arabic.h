@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/rich_text.h"
+
 namespace engine {
 
 struct TextLayout;
@@ -18,8 +20,13 @@ std::u32string shapeArabicLine(std::u32string_view logical);
 std::string shapeArabicLine(std::string_view utf8Logical);
 
 // Every non-empty line of a layout shaped on its own (without the blanks it
-// wrapped at), each followed by a line feed: the text to show, with word wrap off, in place of the laid-out
-// Arabic text.
+// wrapped at), each followed by a line feed: the text to show, with word
+// wrap off, in place of the laid-out Arabic text.
 std::string shapeArabicLines(const TextLayout& layout);
+// The same for a rich text laid out as layout: each line is shaped as a
+// whole (letters join across tags) and written back with tags, so that
+// links, colours, sizes, bold, underline and sprites stay on the characters
+// they marked. base is the label's own style (no tag is written for it).
+std::string shapeArabicRichLines(const TextLayout& layout, const RichText& text, const TextStyle& base);
 
 }  // namespace engine

@@ -70,13 +70,20 @@ LayoutSettings Label::settings() const {
   return s;
 }
 
-const TextLayout& Label::forceLayout() {
-  LayoutSettings s = settings();
+TextStyle Label::baseStyle() const {
   TextStyle base;
   base.size = fontSize_;
   base.bold = bold_;
-  RichText parsed = richText_ ? parseRichText(text_, base) : plainRichText(text_, base);
-  layout_ = layoutText(parsed, s, FontLibrary::of(context()));
+  return base;
+}
+
+RichText Label::parsedText() const {
+  return richText_ ? parseRichText(text_, baseStyle()) : plainRichText(text_, baseStyle());
+}
+
+const TextLayout& Label::forceLayout() {
+  LayoutSettings s = settings();
+  layout_ = layoutText(parsedText(), s, FontLibrary::of(context()));
   laidOutRect_ = s.rect;
   laidOutColor_ = s.color;
   dirty_ = false;

@@ -36,6 +36,11 @@ class Label : public Graphic {
   const std::string& spriteAsset() const { return spriteAsset_; }
   void setSpriteAsset(std::string asset) { spriteAsset_ = std::move(asset); }
 
+  // The label's own style (its size and bold) that tags change, and its
+  // text parsed as the layout reads it (tags taken out when rich text is on).
+  TextStyle baseStyle() const;
+  RichText parsedText() const;
+
   // The current layout, made now if anything changed.
   const TextLayout& layout();
   // Lays the text out now even if nothing seems to have changed.

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/text/utf8.h"
 
 namespace engine {
@@ -149,6 +151,7 @@ class Parser {
   TextStyle current() const {
     TextStyle s = base_;
     if (bold_ > 0) s.bold = true;
+    if (underline_ > 0) s.underline = true;
     if (!sizes_.empty()) s.size = sizes_.back();
     if (!colors_.empty()) s.color = colors_.back();
     if (!links_.empty()) s.link = links_.back();
@@ -172,16 +175,8 @@ class Parser {
     auto tag = splitTag(inner);
     if (!tag) return false;
     const auto& name = tag->name;
-    if (equalsNoCase(name, "b")) {
-      if (tag->closing) {
-        if (bold_ == 0) return false;
-        --bold_;
-        return true;
-      }
-      if (tag->hasValue || !tag->value.empty()) return false;
-      ++bold_;
-      return true;
-    }
+    if (equalsNoCase(name, "b")) return countTag(*tag, bold_);
+    if (equalsNoCase(name, "u")) return countTag(*tag, underline_);
     if (equalsNoCase(name, "size")) return stackTag(*tag, sizes_, [&](std::string_view v) { return parseSize(v, base_.size); });
     if (equalsNoCase(name, "color") || equalsNoCase(name, "colour"))
       return stackTag(*tag, colors_, [](std::string_view v) { return parseColor(unquote(v)); });
@@ -210,6 +205,18 @@ class Parser {
     return false;
   }
 
+  // A tag without a value that may nest: <b>, <u>.
+  static bool countTag(const Tag& tag, int& depth) {
+    if (tag.closing) {
+      if (depth == 0) return false;
+      --depth;
+      return true;
+    }
+    if (tag.hasValue || !tag.value.empty()) return false;
+    ++depth;
+    return true;
+  }
+
   template <class T, class F>
   bool stackTag(const Tag& tag, std::vector<T>& stack, F&& parse) {
     if (tag.closing) {
@@ -228,6 +235,7 @@ class Parser {
   TextStyle base_;
   RichText out_;
   int bold_ = 0;
+  int underline_ = 0;
   std::vector<float> sizes_;
   std::vector<Color> colors_;
   std::vector<int> links_;
@@ -272,6 +280,65 @@ RichText parseRichText(std::string_view source, const TextStyle& base) {
   b.link = -1;
   b.sprite = -1;
   return Parser(source, b).run();
+}
+
+bool isKnownRichTag(std::string_view name) {
+  for (std::string_view known : {"b", "u", "size", "color", "colour", "link", "sprite"})
+    if (equalsNoCase(name, known)) return true;
+  return false;
+}
+
+namespace {
+
+int channel(float c) { return static_cast<int>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
+
+std::string openTags(const TextStyle& s, const TextStyle& base, const std::vector<RichLink>& links) {
+  std::string out;
+  if (s.bold && !base.bold) out += "<b>";
+  if (s.underline && !base.underline) out += "<u>";
+  if (s.size != base.size) out += fmt::format("<size={}>", s.size);
+  if (s.color)
+    out += fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>", channel(s.color->r), channel(s.color->g),
+                       channel(s.color->b), channel(s.color->a));
+  if (s.link >= 0 && s.link < static_cast<int>(links.size())) out += fmt::format("<link=\"{}\">", links[s.link].id);
+  return out;
+}
+
+std::string closeTags(const TextStyle& s, const TextStyle& base, const std::vector<RichLink>& links) {
+  std::string out;
+  if (s.link >= 0 && s.link < static_cast<int>(links.size())) out += "</link>";
+  if (s.color) out += "</color>";
+  if (s.size != base.size) out += "</size>";
+  if (s.underline && !base.underline) out += "</u>";
+  if (s.bold && !base.bold) out += "</b>";
+  return out;
+}
+
+}  // namespace
+
+std::string writeRichText(std::u32string_view characters, const std::vector<TextStyle>& styles,
+                          const std::vector<RichLink>& links, const TextStyle& base) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < characters.size()) {
+    TextStyle s = i < styles.size() ? styles[i] : base;
+    s.sprite = -1;
+    out += openTags(s, base, links);
+    std::size_t j = i;
+    for (; j < characters.size(); ++j) {
+      TextStyle t = j < styles.size() ? styles[j] : base;
+      int sprite = t.sprite;
+      t.sprite = -1;
+      if (!(t == s)) break;
+      if (sprite >= 0 && characters[j] == kSpriteCharacter)
+        out += fmt::format("<sprite={}>", sprite);
+      else
+        appendUtf8(out, characters[j]);
+    }
+    out += closeTags(s, base, links);
+    i = j;
+  }
+  return out;
 }
 
 RichText plainRichText(std::string_view source, const TextStyle& base) {

@@ -19,6 +19,7 @@ inline constexpr char32_t kSpriteCharacter = 0xFFFC;
 struct TextStyle {
   float size = 36;
   bool bold = false;
+  bool underline = false;
   std::optional<Color> color;
   int link = -1;    // index into RichText::links
   int sprite = -1;  // inline sprite number; the run is one kSpriteCharacter
@@ -52,6 +53,7 @@ struct RichText {
 
 // Parses the tags a label understands:
 //   <b> </b>                           bold
+//   <u> </u>                           underlined
 //   <size=NN> <size=NNpx> <size=NN%>   absolute pixels, or percent of the
 //   <size=+NN> <size=-NN> </size>      label's size, or relative to it
 //   <color=#RGB[A]> <color=#RRGGBB[AA]> <color=name> </color>
@@ -60,6 +62,15 @@ struct RichText {
 // Tag names are case-blind. A tag that is unknown, malformed, or a closing
 // tag with nothing open is kept as literal text.
 RichText parseRichText(std::string_view source, const TextStyle& base);
+
+// The tags parseRichText knows, by name (lower case).
+bool isKnownRichTag(std::string_view name);
+
+// Writes characters back as rich text: each stretch of equal style between
+// the tags that give it (none for what base already is), sprites as
+// <sprite=N>. Parsed with the same base it gives these characters and styles.
+std::string writeRichText(std::u32string_view characters, const std::vector<TextStyle>& styles,
+                          const std::vector<RichLink>& links, const TextStyle& base);
 
 // The whole source as literal characters in the base style.
 RichText plainRichText(std::string_view source, const TextStyle& base);

@@ -337,6 +337,7 @@ class Layouter {
             g.fontAsset = p.font->asset();
             g.fontSize = p.font->pixelSize();
             g.bold = p.font->bold();
+            g.underline = st.underline;
             g.tagColor = st.color;
             g.color = runColor(st, s_.color);
             g.link = st.link;

@@ -60,6 +60,7 @@ struct GlyphRun {
   std::string fontAsset;       // the face actually used
   int fontSize = 0;
   bool bold = false;
+  bool underline = false;      // a line under the run, drawn in its colour
   Color color;                 // what to draw with
   std::optional<Color> tagColor;  // from a colour tag; none follows the label
   int link = -1;

@@ -8,6 +8,7 @@
 
 #include "engine/context/context_static.h"
 #include "engine/log/log.h"
+#include "engine/ui/emoji.h"
 
 #ifndef TANGLEWIT_ASSETS_DIR
 #define TANGLEWIT_ASSETS_DIR "assets"
@@ -33,6 +34,7 @@ bool safeName(std::string_view name) {
 }
 
 std::optional<Vec2> load(const Library& lib, const std::string& name) {
+  if (std::string_view emoji = Emoji::of(name); !emoji.empty()) return Emoji::nativeSize(emoji);
   if (!safeName(name)) return std::nullopt;
   std::filesystem::path file = lib.root / "sprites" / (name + ".png");
   SDL_Surface* s = IMG_Load(file.string().c_str());

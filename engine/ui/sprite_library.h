@@ -9,8 +9,9 @@
 namespace engine {
 
 // Sizes of sprite pictures by asset name, read once per name from
-// <root>/sprites/<name>.png (headless; no window needed). The root is the
-// game's asset folder unless set otherwise. Context-wide.
+// <root>/sprites/<name>.png (headless; no window needed), or, for a name
+// "emoji:🦁", from the emoji font (see Emoji). The root is the game's asset
+// folder unless set otherwise. Context-wide.
 class SpriteLibrary {
  public:
   // Size given to a sprite whose picture cannot be read.

@@ -12,6 +12,7 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/services/advert_overlay.h"
 #include "engine/text/font_library.h"
+#include "engine/text/label.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -194,6 +195,33 @@ TEST_F(RendererTest, SpritesAndRawImageTexturesWithTheirUvRectangle) {
   EXPECT_EQ(draw->stats().placeholders, 0);
 }
 
+TEST_F(RendererTest, RawImagePixelsAreDrawnAndFollowTheirChanges) {
+  writeSprite("pair");
+  GameObject& g = ctx.createObject("Video", &canvas("Canvas"));
+  g.transform().setSizeDelta({400, 200});
+  RawImage& raw = g.addComponent<RawImage>();
+  raw.setTexture("pair");  // the pixels win over a named texture
+  auto frame = std::make_shared<PixelTexture>();
+  frame->width = 16;
+  frame->height = 8;
+  // Top half red, bottom half green.
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x) {
+      std::uint8_t top = y < 4 ? 255 : 0;
+      frame->rgba.insert(frame->rgba.end(), {top, static_cast<std::uint8_t>(255 - top), 0, 255});
+    }
+  raw.setPixels(frame);
+  render();
+  EXPECT_THAT(pixel(540, 960 + 60), IsRgb(255, 0, 0));
+  EXPECT_THAT(pixel(540, 960 - 60), IsRgb(0, 255, 0));
+  // A new picture in the same texture shows at the next frame.
+  for (std::size_t i = 0; i < frame->rgba.size(); i += 4) frame->rgba[i] = 0, frame->rgba[i + 1] = 0, frame->rgba[i + 2] = 255;
+  ++frame->version;
+  render();
+  EXPECT_THAT(pixel(540, 960 + 60), IsRgb(0, 0, 255));
+  EXPECT_EQ(draw->stats().placeholders, 0);
+}
+
 TEST_F(RendererTest, ParticlesAreDrawnWhereTheyAre) {
   GameObject& c = canvas("Canvas");
   GameObject& g = ctx.createObject("Sparks", &c);
@@ -222,6 +250,25 @@ TEST_F(RendererTest, CameraCanvasFillsTheCamerasView) {
   box(c, {200, 400}, {100, 100}, {1, 0, 1, 1});
   EXPECT_THAT(frameAt(740, 1360), IsRgb(255, 0, 255));
   EXPECT_THAT(pixel(540, 960), testing::Not(IsRgb(255, 0, 255)));
+}
+
+TEST_F(RendererTest, UnderlinedRunsGetALineUnderTheirBaseline) {
+  GameObject& c = canvas("Canvas");
+  GameObject& g = ctx.createObject("Text", &c);
+  g.transform().setSizeDelta({800, 200});
+  Label& label = g.addComponent<Label>();
+  label.setColor({1, 0, 0, 1});
+  label.setFontSize(60);
+  // Blanks between the letters: under them only the underline is drawn.
+  label.setText("<u>i        i</u>   i        i");
+  render();
+  EXPECT_EQ(draw->stats().underlines, 1);
+  const TextLayout& layout = label.layout();
+  ASSERT_EQ(layout.runs.size(), 2u);
+  Vec3 world = label.transform().transformPoint(Vec3(layout.runs[0].rect.center().x, layout.runs[0].origin.y - 5.6f, 0));
+  Vec3 plain = label.transform().transformPoint(Vec3(layout.runs[1].rect.center().x, layout.runs[1].origin.y - 5.6f, 0));
+  EXPECT_THAT(pixel(world.x, world.y), IsRgb(255, 0, 0));
+  EXPECT_THAT(pixel(plain.x, plain.y), testing::Not(IsRgb(255, 0, 0)));
 }
 
 TEST_F(RendererTest, TheDesktopAdvertCoversTheGameWhileItShows) {

@@ -41,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRun{"MissingSettings", {"--headless", "--settings", "/nonexistent/settings.json"}, 1,
                            "the settings file /nonexistent/settings.json is missing"},
                     BadRun{"UnknownLanguage", {"--headless", "--lang", "xx-nothing"}, 1, "unknown language code 'xx-nothing'"},
-                    BadRun{"MissingTimeline", {"--headless", "--input", "/nonexistent/input.json"}, 1, "bad input timeline"}),
+                    BadRun{"MissingTimeline", {"--headless", "--frames", "2", "--input", "/nonexistent/input.json"}, 1,
+                           "bad input timeline"},
+                    BadRun{"HeadlessReplayWithoutALimit", {"--headless", "--input", "in.json"}, 2,
+                           "a headless replay (--headless --input) needs --frames N or --seconds S"}),
     [](const testing::TestParamInfo<BadRun>& i) { return std::string(i.param.name); });
 
 // Every key of the window is in --help and in the README.
@@ -67,13 +70,55 @@ TEST(KeysTest, HelpAndReadmeListEveryKey) {
   }
 }
 
-TEST(LanguageTest, LangFlagSetsTheLanguageTheGameSees) {
+// The dump tells the language the game runs in, with a timeline or without.
+// The scripts answer --help at once: no build, no display.
+TEST(ScriptsTest, HelpNeedsNoBuildAndPlayListsEveryFlag) {
+  TempFolder tmp;
+  std::filesystem::path scripts = std::filesystem::path(TANGLEWIT_README).parent_path() / "scripts";
+  auto help = [&](const std::string& script) {
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + (scripts / script).string() +
+                          " --help > " + (tmp / "help.txt").string() + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << script;
+    return readAll(tmp / "help.txt");
+  };
+  std::string play = help("play.sh"), test = help("test.sh");
+  RunResult game = runTanglewit(tmp, {"--help"});
+  std::stringstream lines(game.out.substr(game.out.find("flags:"), game.out.find("keys and mouse") - game.out.find("flags:")));
+  std::string line;
+  int flags = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("  -", 0) != 0) continue;
+    ++flags;
+    EXPECT_NE(play.find(line), std::string::npos) << "play.sh --help lacks: " << line;
+  }
+  EXPECT_GE(flags, 10);
+  EXPECT_NE(test.find("--plain"), std::string::npos) << test;
+}
+
+TEST(LanguageTest, LangFlagSetsTheLanguageTheGameRunsIn) {
   TempFolder tmp;
   auto input = tmp.write("in.json", R"([{"frame": 0, "orientation": 1}])");
   auto dump = tmp / "d.json";
-  RunResult r = runTanglewit(tmp, {"--headless", "--lang", "tr", "--input", input.string(), "--dump", dump.string()});
+  RunResult r = runTanglewit(tmp, {"--headless", "--frames", "2", "--lang", "tr", "--input", input.string(), "--dump",
+                                   dump.string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(readAll(dump).find("\"language\": \"Turkish\""), std::string::npos);
+  EXPECT_NE(readAll(dump).find("\"language\": \"TR\""), std::string::npos);
+  EXPECT_NE(readAll(dump).find("\"systemLanguage\": \"Turkish\""), std::string::npos);
+
+  r = runTanglewit(tmp, {"--headless", "--frames", "2", "--lang", "de", "--dump", dump.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(readAll(dump).find("\"language\": \"DE\""), std::string::npos);
+}
+
+// A player's terminal shows warnings and errors only; the whole debug log is
+// in the data folder.
+TEST(LogTest, TheTerminalShowsWarningsAndTheDebugLogIsAFile) {
+  TempFolder tmp;
+  RunResult r = runTanglewit(tmp, {"--headless", "--frames", "200"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find("[info]"), std::string::npos) << r.err;
+  std::string log = readAll(tmp / "data" / "debug.log");
+  EXPECT_NE(log.find("[info] ---------------SUBSCRIBED TO main topic."), std::string::npos) << log;
 }
 
 }  // namespace

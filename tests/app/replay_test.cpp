@@ -26,6 +26,7 @@ class ReplayTest : public testing::Test {
     auto input = tmp.write("input.json", timeline);
     auto dump = tmp / "dump.json";
     std::vector<std::string> args{"--headless", "--scene", "demo", "--input", input.string(), "--dump", dump.string()};
+    if (extra.empty()) extra = {"--seconds", "1"};
     args.insert(args.end(), extra.begin(), extra.end());
     last = runTanglewit(tmp, args);
     if (last.exitCode != 0) return {};
@@ -57,7 +58,7 @@ TEST_F(ReplayTest, TimelineDrivesTheSceneAndTheDumpShowsTheOutcome) {
     {"frame": 18, "pause": true},
     {"frame": 19, "resume": true},
     {"frame": 20, "pause": true}
-  ]})");
+  ]})", {"--frames", "21"});
   ASSERT_EQ(last.exitCode, 0) << last.err;
   EXPECT_EQ(d["scene"], "demo");
   // Two taps on the button by name and path; the one on an empty spot counts nothing.
@@ -84,7 +85,6 @@ TEST_F(ReplayTest, TimelineDrivesTheSceneAndTheDumpShowsTheOutcome) {
     taps += e["service"] == "analytics" && e["call"] == "event" && e["name"] == "demo_tap" ? 1 : 0;
   }
   EXPECT_EQ(taps, 2) << d["analytics"].dump();
-  // The run ends when the timeline is done.
   EXPECT_EQ(d["frames"], 21);
 }
 

@@ -85,8 +85,8 @@ TEST_F(SceneFileTest, SceneFilePlaysFromATimelineIntoTheDump) {
   scene("lamp", canvasScene(json::array({button, lamp})).dump());
   auto input = tmp.write("input.json", R"([{"frame": 3, "tap": "Switch"}, {"frame": 8, "back": true}])");
   auto dump = tmp / "dump.json";
-  RunResult r = runTanglewit(tmp, {"--headless", "--assets", assets.string(), "--scene", "lamp", "--input", input.string(), "--dump",
-                                   dump.string()});
+  RunResult r = runTanglewit(tmp, {"--headless", "--frames", "10", "--assets", assets.string(), "--scene", "lamp", "--input",
+                                   input.string(), "--dump", dump.string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   json d = json::parse(readAll(dump));
   EXPECT_EQ(d["scene"], "lamp");

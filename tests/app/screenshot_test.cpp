@@ -70,5 +70,31 @@ TEST_F(ScreenshotTest, HeadlessScreenshotNeedsNoWindow) {
   expectColour(shot, 660, 1500, {128, 0, 128, 255}, "blue over red");
 }
 
+// A pilot level's placeholder art: the lion tile of Tom100 shows the emoji
+// in its colours, not a flat card with a caption.
+TEST_F(ScreenshotTest, ALevelShowsItsEmojiPictures) {
+  auto png = tmp / "lion.png";
+  RunResult r = runTanglewit(tmp, {"--headless", "--scene", "Tom100", "--frames", "5", "--screenshot", png.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find("is missing"), std::string::npos) << r.err;
+  Shot shot(png);
+  ASSERT_TRUE(shot.ok());
+  // The tile "Aslan": 420 x 360 at (260, 250) from the screen's centre.
+  auto inTile = [&](int cx, int cy, auto&& test) {
+    int n = 0;
+    for (int y = cy - 180; y < cy + 180; ++y)
+      for (int x = cx - 210; x < cx + 210; ++x) n += test(shot.at(x, y)) ? 1 : 0;
+    return n;
+  };
+  auto mane = [](Rgba c) { return c.r > 100 && c.r > c.g + 25 && c.g > c.b && c.b < 110; };  // brown
+  auto face = [](Rgba c) { return c.r > 220 && c.g > 150 && c.g < 215 && c.b < 60; };        // yellow
+  const int area = 420 * 360;
+  EXPECT_GT(inTile(800, 1210, face), area / 20) << "the lion's face";
+  EXPECT_GT(inTile(800, 1210, mane), area / 10) << "the lion's mane";
+  // The elephant beside it is grey, with none of the lion's colours.
+  EXPECT_LT(inTile(280, 1210, face), area / 200);
+  EXPECT_LT(inTile(280, 1210, mane), area / 200);
+}
+
 }  // namespace
 }  // namespace tanglewit::test

@@ -9,6 +9,7 @@
 #include "core/game_manager/scene_lookup.h"
 #include "core/register_core_types.h"
 #include "engine/context/system.h"
+#include "menus/menus.h"
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
 #include "engine/platform/settings.h"
@@ -102,6 +103,7 @@ Game::Game(GameOptions options) {
   types_ = std::make_shared<engine::TypeRegistry>();
   engine::registerEngineTypes(*types_);
   registerCoreTypes(*types_);
+  registerMenus(*types_);
   if (options.registerTypes) options.registerTypes(*types_);
 
   ctx_->addSystem<ClockFollowsFrames>(*ctx_, clock_);

@@ -31,21 +31,26 @@ void LevelMechanisms::WireNumberPad(const engine::Component& owner, const Number
                                     std::function<void(engine::Button& ok, const std::string& typed)> onOk) {
   engine::Label* text = SceneRefs::Need(field, owner, "inputField");
   if (!text) return;
+  // What was typed is kept apart from the label, whose text Arabic shaping
+  // would rewrite; the label shows it as plain digits.
+  auto typed = std::make_shared<std::string>(text->text());
   for (size_t i = 0; i < digits.size(); ++i) {
-    SceneRefs::OnClick(digits[i], owner, "numpadButtons", [text, i, max = pad.maxLength](engine::Button&) {
+    SceneRefs::OnClick(digits[i], owner, "numpadButtons", [text, typed, i, max = pad.maxLength](engine::Button&) {
       click();
-      if (text->text().size() < max) Strings::SetText(*text, text->text() + std::to_string(i));
+      if (typed->size() >= max) return;
+      *typed += std::to_string(i);
+      Strings::SetPlainText(*text, *typed);
     });
   }
-  SceneRefs::OnClick(clear, owner, "clearButton", [text, sound = pad.clickOnClear](engine::Button&) {
+  SceneRefs::OnClick(clear, owner, "clearButton", [text, typed, sound = pad.clickOnClear](engine::Button&) {
     if (sound) click();
-    Strings::SetText(*text, "");
+    typed->clear();
+    Strings::SetPlainText(*text, "");
   });
-  SceneRefs::OnClick(ok, owner, "okButton",
-                     [text, sound = pad.clickOnOk, f = std::move(onOk)](engine::Button& b) {
-                       if (sound) click();
-                       f(b, text->text());
-                     });
+  SceneRefs::OnClick(ok, owner, "okButton", [typed, sound = pad.clickOnOk, f = std::move(onOk)](engine::Button& b) {
+    if (sound) click();
+    f(b, *typed);
+  });
 }
 
 void LevelMechanisms::JudgeTyped(engine::Component& level, const engine::Handle<engine::Label>& field,
@@ -70,12 +75,12 @@ void LevelMechanisms::WireCounter(const engine::Component& owner, int& count,
   engine::Label* text = SceneRefs::Need(field, owner, "inputField");
   if (!text) return;
   count = 0;
-  Strings::SetText(*text, "0");
+  Strings::SetPlainText(*text, "0");
   auto step = [text, c = &count](int by) {
     click();
     if (*c + by < 0) return;
     *c += by;
-    Strings::SetText(*text, std::to_string(*c));
+    Strings::SetPlainText(*text, std::to_string(*c));
   };
   SceneRefs::OnClick(plus, owner, "plusButton", [step](engine::Button&) { step(1); });
   SceneRefs::OnClick(minus, owner, "minusButton", [step](engine::Button&) { step(-1); });

@@ -1,8 +1,11 @@
 // The road of one level, played through the headless game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/game_manager/game_manager.h"
 #include "core/localization/strings.h"
+#include "engine/log/log.h"
 #include "engine/prefs/store.h"
 #include "engine/scene/scene_manager.h"
 #include "support/game_harness.h"
@@ -57,6 +60,54 @@ TEST(Road, OpenAStorysFirstLevelWinItAndALaterStartReadsTheSameProgress) {
   EXPECT_EQ(gm.totalLevelPlayedCounter(), 1);
   EXPECT_EQ(gm.lastPlayedStory(), Story::Tom);
   EXPECT_EQ(gm.coins(), 50);
+}
+
+// Makes a data folder that can be read but not written, also for root: the
+// folder read-only and the store's write-ahead log blocked by a folder.
+void makeUnwritable(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  fs::path wal = folder / "preferences.sqlite3-wal";
+  fs::remove(wal);
+  fs::create_directory(wal);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+}
+
+TEST(Road, AReadOnlyDataFolderKeepsTheStoredProgressAndSaysNothingWillBeSaved) {
+  harness::TempFolder data("road-ro");
+  {
+    Game game({.dataFolder = data.path()});
+    game.loadScene("Loading");
+    GameManager& gm = game.gameManager();
+    gm.SetLastUnlockedLevel(Story::Tom, 3);
+    gm.coins(75);
+    engine::preferences().setInt(progress_keys::kTotalLevelPlayedCounter, 2);
+  }
+  makeUnwritable(data.path());
+  {
+    Game game({.dataFolder = data.path()});
+    engine::LogCapture log;
+    game.loadScene("Loading");
+    ASSERT_TRUE(game.runUntilScene("StartScreen"));
+    GameManager& gm = game.gameManager();
+    EXPECT_EQ(gm.GetLastUnlockedLevel(Story::Tom), 3);
+    EXPECT_EQ(gm.coins(), 75);
+    bool reported = false;
+    for (const auto& [name, value] : game.services().analytics->properties) {
+      if (name != "NewUser") continue;
+      reported = true;
+      EXPECT_EQ(value, "False") << "a returning player";
+    }
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(log.count("nothing of this run will be saved"), 1);
+    gm.coins(80);
+    EXPECT_EQ(gm.coins(), 80) << "the run goes on in memory";
+  }
+  std::filesystem::permissions(data.path(), std::filesystem::perms::owner_all);
+  std::filesystem::remove(data.path() / "preferences.sqlite3-wal");
+  Game again({.dataFolder = data.path()});
+  again.loadScene("Loading");
+  EXPECT_EQ(again.gameManager().coins(), 75);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,6 +20,10 @@
 
 #include "core/game_manager/story.h"
 #include "core/localization/language.h"
+#include "engine/scene/scene_error.h"
+#include "engine/scene/scene_files.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/utf8.h"
 
 namespace {
 
@@ -87,6 +93,9 @@ std::vector<std::string> textProblems(const std::string& english, const std::str
                        joined(placeholders(english)));
   if (tags(english) != tags(translated))
     problems.push_back("tags " + joined(tags(translated)) + ", English has " + joined(tags(english)));
+  // A tag the label does not know (or a malformed one) would show as text.
+  auto shown = tags(engine::encodeUtf8(engine::parseRichText(translated, engine::TextStyle{}).characters));
+  if (!shown.empty()) problems.push_back("tags shown as text: " + joined(shown));
   return problems;
 }
 
@@ -125,6 +134,73 @@ std::vector<std::string> levelListProblems(const std::string& story, const json&
       problems.push_back(scene + " has a scene but is not listed (rerun tools/gen_level_lists.py)");
   }
   return problems;
+}
+
+// The text a LocalizeMe with these fields looks up for the level scene, or
+// "" when it looks none up (customWithLevel formats its key, fontOnly keeps
+// the label's text). Fields left out keep their defaults: custom, no key.
+std::string localizedKey(const std::string& scene, const json& fields) {
+  const std::string type = fields.value("itemType", std::string("custom"));
+  const std::string customKey = fields.value("customKey", std::string());
+  if (type == "question") return "question_" + scene;
+  if (type == "hint") return "tip1_" + scene;
+  if (type == "hint2") return "tip2_" + scene;
+  if (type == "endText") return "endText_" + scene;
+  if (type == "title") return "level_title";
+  if (type == "shopLoading") return "shop_loading";
+  if (type == "custom" || type == "customWithOneSpecial") return customKey;
+  return "";
+}
+
+// Every key the LocalizeMe components of a scene document look up, those of
+// the templates it includes too (a template's level texts are the including
+// level's). An override naming LocalizeMe counts with the fields it sets.
+void collectLocalizedKeys(const std::string& scene, const json& node,
+                          const std::function<const json*(const std::string&)>& templ,
+                          std::set<std::string>& seenTemplates, std::set<std::string>& keys) {
+  auto add = [&](const json& fields) {
+    if (!fields.is_object()) return;
+    const std::string key = localizedKey(scene, fields);
+    if (!key.empty()) keys.insert(key);
+  };
+  if (node.is_array()) {
+    for (const auto& v : node) collectLocalizedKeys(scene, v, templ, seenTemplates, keys);
+    return;
+  }
+  if (!node.is_object()) return;
+  if (node.value("type", json()) == "LocalizeMe") add(node);
+  auto components = node.find("components");
+  if (components != node.end() && components->is_object() && components->contains("LocalizeMe"))
+    add((*components)["LocalizeMe"]);
+  auto name = node.find("template");
+  if (name != node.end() && name->is_string() && seenTemplates.insert(name->get<std::string>()).second) {
+    if (const json* t = templ(name->get<std::string>()))
+      collectLocalizedKeys(scene, *t, templ, seenTemplates, keys);
+  }
+  for (const auto& [k, v] : node.items())
+    if (v.is_structured()) collectLocalizedKeys(scene, v, templ, seenTemplates, keys);
+}
+
+// The texts a level with a scene shows, so every language must have them:
+// both hints (the level chrome offers them on every level), what the scene's
+// LocalizeMe components look up, and what its script reads itself, found as
+// the English level texts named after the scene ("question_Tom120") or, for
+// custom texts, after the level's design number ("custom1_228").
+std::set<std::string> levelTextKeys(const std::string& scene, const json& sceneDoc, std::optional<int> design,
+                                    const json& english,
+                                    const std::function<const json*(const std::string&)>& templ) {
+  std::set<std::string> keys = {"tip1_" + scene, "tip2_" + scene};
+  std::set<std::string> seenTemplates;
+  collectLocalizedKeys(scene, sceneDoc, templ, seenTemplates, keys);
+  if (english.is_object()) {
+    for (const auto& [key, value] : english.items()) {
+      if (!isLevelKey(key)) continue;
+      const std::string suffix = key.substr(key.find('_') + 1);
+      if (suffix == scene || (design && key.compare(0, 6, "custom") == 0 && suffix == std::to_string(*design)))
+        keys.insert(key);
+    }
+  }
+  return keys;
 }
 
 struct Parsed {
@@ -206,6 +282,8 @@ TEST(LanguageFileChecks, TranslationsAreComparedByPlaceholdersAndTags) {
       {"tags kept", "a <link=\"x\"><u>b</u></link>", "c <link=\"x\"><u>d</u></link>", true},
       {"link id changed", "a <link=\"x\">b</link>", "c <link=\"y\">d</link>", false},
       {"tag dropped", "<size=50%>+</size>20", "+20", false},
+      {"unknown tag", "a <i>b</i>", "c <i>d</i>", false},
+      {"malformed tag", "<size=big>+</size>", "<size=big>+</size>", false},
       {"empty translation", "OK", "", false},
   };
   for (const auto& c : cases) {
@@ -250,6 +328,56 @@ TEST(LanguageFileChecks, LevelListsAreFramedPlannedAndBuilt) {
   for (const auto& c : cases) {
     EXPECT_EQ(levelListProblems("Agent", c.list, plan, exists).size(), c.problems) << c.name;
   }
+}
+
+TEST(LanguageFileChecks, LevelTextsComeFromTheSceneItsTemplatesAndEnglish) {
+  const std::map<std::string, json> templates = {
+      {"frame", json::parse(R"({"root": {"name": "Frame", "children": [
+          {"name": "Question", "components": [{"type": "LocalizeMe", "itemType": "question"}]},
+          {"template": "chrome"}]}})")},
+      {"chrome", json::parse(R"({"root": {"name": "Chrome", "children": [
+          {"name": "Hint2", "components": [{"type": "LocalizeMe", "itemType": "hint2"}]},
+          {"template": "chrome"}]}})")},
+  };
+  auto templ = [&](const std::string& name) -> const json* {
+    auto it = templates.find(name);
+    return it == templates.end() ? nullptr : &it->second;
+  };
+  const json english = {{"question_Joe12", "q"}, {"custom1_228", "c"}, {"custom2_228", "c"},
+                        {"custom1_229", "other design"}, {"endText_Joe13", "other level"},
+                        {"tip1_Joe12", "t"}, {"level_title", "LEVEL {0}"}};
+  struct Case {
+    const char* name;
+    const char* scene;
+    std::set<std::string> expected;
+  };
+  const Case cases[] = {
+      {"a bare scene needs both hints and its English level texts",
+       R"({"objects": [{"name": "Canvas"}]})",
+       {"tip1_Joe12", "tip2_Joe12", "question_Joe12", "custom1_228", "custom2_228"}},
+      {"LocalizeMe lookups by item type; a format or a kept text looks nothing up",
+       R"({"objects": [{"name": "Canvas", "children": [
+           {"name": "A", "components": [{"type": "LocalizeMe", "itemType": "endText"}]},
+           {"name": "B", "components": [{"type": "LocalizeMe", "customKey": "custom5_Joe12"}]},
+           {"name": "C", "components": [{"type": "LocalizeMe", "itemType": "customWithOneSpecial",
+                                         "customKey": "joe_note"}]},
+           {"name": "D", "components": [{"type": "LocalizeMe", "itemType": "customWithLevel",
+                                         "customKey": "not_a_key_{0}"}]},
+           {"name": "E", "components": [{"type": "LocalizeMe", "itemType": "fontOnly"}]},
+           {"name": "F", "components": [{"type": "LocalizeMe", "itemType": "title"}]}]}]})",
+       {"tip1_Joe12", "tip2_Joe12", "question_Joe12", "custom1_228", "custom2_228", "endText_Joe12",
+        "custom5_Joe12", "joe_note", "level_title"}},
+      {"templates, nested and self-including, and an override adding a key",
+       R"({"objects": [{"template": "frame", "overrides": [
+           {"path": "Question", "components": {"LocalizeMe": {"customKey": "joe_caption"}}}]}]})",
+       {"tip1_Joe12", "tip2_Joe12", "question_Joe12", "custom1_228", "custom2_228", "joe_caption"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(levelTextKeys("Joe12", json::parse(c.scene), 228, english, templ), c.expected) << c.name;
+  }
+  // Without a design number only the scene's own name counts.
+  EXPECT_EQ(levelTextKeys("Joe12", json::parse(R"({"objects": []})"), std::nullopt, english, templ),
+            (std::set<std::string>{"tip1_Joe12", "tip2_Joe12", "question_Joe12"}));
 }
 
 TEST_F(LanguageFilesTest, EveryFileParses) {
@@ -323,6 +451,47 @@ TEST_F(LanguageFilesTest, EveryStoryHasAFramedBuiltListInEveryLanguage) {
         ADD_FAILURE() << "levels_" << lang.code << ".json: " << story << ": " << p;
     }
   }
+}
+
+TEST_F(LanguageFilesTest, EveryLevelWithASceneHasItsTextsInEveryLanguage) {
+  const json& stories = plan_->value["stories"];
+  ASSERT_TRUE(stories.is_object());
+  engine::SceneFiles files(kAssets);
+  auto templ = [&](const std::string& name) -> const json* {
+    try {
+      return files.templ(name).get();  // cached by files, so it outlives the call
+    } catch (const engine::SceneError& e) {
+      ADD_FAILURE() << e.what();
+      return nullptr;
+    }
+  };
+  size_t levels = 0;
+  for (const auto& name : kStoryNames) {
+    const std::string story(name);
+    if (!stories.contains(story)) continue;  // reported by the level-list test
+    for (const auto& level : stories[story]["levels"]) {
+      const std::string scene = story + std::to_string(level.at("number").get<int>());
+      std::shared_ptr<const json> doc;
+      try {
+        doc = files.scene(scene);
+      } catch (const engine::SceneError& e) {
+        ADD_FAILURE() << e.what();
+        continue;
+      }
+      if (!doc) continue;
+      ++levels;
+      std::optional<int> design;
+      if (level.contains("design")) design = level["design"].get<int>();
+      for (const auto& key : levelTextKeys(scene, *doc, design, english(), templ)) {
+        for (const auto& lang : *languages_) {
+          if (!lang.strings.value.is_object()) continue;
+          EXPECT_TRUE(lang.strings.value.contains(key))
+              << "strings_" << lang.code << ".json lacks " << key << ", a text of " << scene;
+        }
+      }
+    }
+  }
+  EXPECT_GT(levels, 0u) << "no level scene found under " << kAssets;
 }
 
 TEST_F(LanguageFilesTest, ReportsWhatIsNotBuiltOrTranslatedYet) {

@@ -12,6 +12,7 @@
 #include "engine/text/arabic.h"
 #include "engine/text/font_library.h"
 #include "engine/text/label.h"
+#include "engine/text/utf8.h"
 #include "tests/core/core_fixture.h"
 
 namespace {
@@ -263,6 +264,35 @@ TEST_F(ArabicText, WrappedLinesComeOutOnePerLine) {
   auto lineFeeds = std::count(text.begin(), text.end(), '\n');
   EXPECT_GE(lineFeeds, 3) << text;
   EXPECT_EQ(text.find(" \n"), std::string::npos) << "no blank a line wrapped at";
+}
+
+// The consent text and end texts carry links and colours: shaping keeps them
+// on the words they marked, and the link is still hit where it is drawn.
+TEST_F(ArabicText, TagsStayOnTheShapedWordsAndTheLinkIsHit) {
+  engine::Label& l = label(1000);
+  Strings::FixArabText(l, "اقرأ <link=\"https://example.invalid/privacy\">كتاب</link> <color=#FF0000>سلام</color> الآن");
+  const engine::TextLayout& layout = l.layout();
+  EXPECT_EQ(engine::encodeUtf8(layout.characters).find('<'), std::string::npos) << "no tag shown as text";
+
+  ASSERT_EQ(layout.links.size(), 1u);
+  const engine::LinkInfo& link = layout.links[0];
+  EXPECT_EQ(engine::decodeUtf8(engine::shapeArabicLine("كتاب")),
+            layout.characters.substr(link.firstCharacterIndex, link.lastCharacterIndex - link.firstCharacterIndex + 1));
+  ASSERT_FALSE(link.rects.empty());
+  EXPECT_EQ(l.linkIdAt(link.rects[0].center()), "https://example.invalid/privacy");
+
+  const engine::GlyphRun* red = nullptr;
+  for (const auto& run : layout.runs)
+    if (run.tagColor == engine::Color(1, 0, 0, 1)) red = &run;
+  ASSERT_TRUE(red);
+  EXPECT_EQ(red->text, engine::shapeArabicLine("سلام"));
+  EXPECT_EQ(l.findLink(red->rect.center()), -1);
+}
+
+TEST_F(ArabicText, LettersJoinAcrossATag) {
+  engine::Label& l = label(1000);
+  Strings::FixArabText(l, "<color=#00FF00>سل</color>ام");
+  EXPECT_EQ(engine::encodeUtf8(l.layout().characters), engine::shapeArabicLine("سلام") + "\n");
 }
 
 struct UpperRow {

@@ -399,6 +399,34 @@ TEST(Preferences, AStaleLogWithoutItsDatabaseIsMovedAsideNotReplayed) {
   EXPECT_EQ(asideFiles(dir.path()).size(), 1u);
 }
 
+TEST(Preferences, AFileThatCannotBeWrittenIsReadAndNothingIsSaved) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.db";
+  {
+    Preferences p(file);
+    p.setInt("coins", 70);
+    p.setString("lastPlayedStory", "Tom");
+  }
+  // Read-only for everyone but root; the log blocked by a folder for root too.
+  fs::create_directory(file.string() + "-wal");
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    engine::LogCapture log;
+    Preferences p(file);
+    EXPECT_FALSE(p.persistent());
+    EXPECT_EQ(p.getInt("coins"), 70);
+    EXPECT_EQ(p.getString("lastPlayedStory"), "Tom");
+    EXPECT_EQ(log.count("nothing of this run will be saved"), 1);
+    EXPECT_TRUE(p.setInt("coins", 80));
+    EXPECT_EQ(p.getInt("coins"), 80);
+  }
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  fs::remove(file.string() + "-wal");
+  Preferences p(file);
+  EXPECT_TRUE(p.persistent());
+  EXPECT_EQ(p.getInt("coins"), 70);
+}
+
 TEST(Preferences, AnUnopenableFileFallsBackToMemory) {
   TempDir dir;
   writeAll(dir / "plain-file", "x");

@@ -29,7 +29,7 @@ TEST_F(RegistryTest, EveryEngineTypeIsRegisteredAndItsFactoryMakesIt) {
   for (const char* name : {"GameObject", "Graphic", "Image", "RawImage", "Camera", "Canvas", "Button", "Slider",
                            "ScrollRect", "EventTrigger", "Label", "AudioSource", "Animator", "ParticleEmitter",
                            "Rect", "FloatRange", "ParticleBurst", "Collider2D", "BoxCollider2D", "CircleCollider2D",
-                           "PolygonCollider2D", "Rigidbody2D", "TweenComponent", "AnimationCurve", "Keyframe"}) {
+                           "PolygonCollider2D", "Rigidbody2D", "TweenComponent", "AnimationCurve", "Keyframe", "VideoPlayer"}) {
     const TypeInfo* t = fresh.find(name);
     ASSERT_NE(t, nullptr) << name;
     if (t->kind != TypeInfo::Kind::Component) continue;

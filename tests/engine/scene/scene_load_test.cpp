@@ -77,6 +77,62 @@ TEST_F(SceneFixture, NestedTemplateInstancesTakeTheirOverrides) {
   EXPECT_EQ(Probe::awakes.get(), 5);
 }
 
+// A scene fills a template's objects in place: new children under any of
+// them and components the template lacks, wired in the scene's own paths.
+TEST(SceneTemplates, AnInstanceGainsChildrenAndComponentsOnAnyOfItsObjects) {
+  TempAssets assets;
+  assets.write("templates/frame.json", R"({"root": {"name": "Frame", "children": [
+      {"name": "Board", "components": [{"type": "Probe", "text": "board"}], "children": [{"name": "Slot"}]},
+      {"name": "Bar"}]}})");
+  assets.write("scenes/s.json", R"({"objects": [
+    {"template": "frame", "name": "Level", "overrides": [
+      {"path": "Board/Slot",
+       "addComponents": [{"type": "Probe", "text": "added", "target": "Level/Board/Slot/Piece",
+                          "onFire": [{"target": "Level/Bar", "method": "SetActive", "arg": false}]}],
+       "children": [{"name": "Piece", "components": [{"type": "Probe", "peer": "Level/Board"}],
+                     "children": [{"template": "frame", "name": "Inner"}]}]},
+      {"path": "Board", "components": {"Probe": {"count": 2}},
+       "addComponents": [{"type": "Ticker"}, {"type": "Probe", "text": "second"}]}
+    ]},
+    {"template": "frame", "name": "Plain"}]})");
+  auto types = scenetest::makeTypes();
+  Context ctx;
+  SceneFiles files(assets.dir());
+  Scene& into = ctx.createScene("s");
+  auto doc = files.scene("s");
+  ASSERT_TRUE(doc);
+  std::vector<GameObject*> roots;
+  ASSERT_NO_THROW(roots = SceneBuilder(ctx, *types, files).buildScene("s", *doc, into));
+  ASSERT_EQ(roots.size(), 2u);
+  GameObject& level = *roots[0];
+  GameObject& board = scenetest::must(level.find("Board"));
+  GameObject& slot = scenetest::must(level.find("Board/Slot"));
+  GameObject& piece = scenetest::must(level.find("Board/Slot/Piece"));
+
+  Probe& added = scenetest::must(slot.getComponent<Probe>());
+  EXPECT_EQ(added.text, "added");
+  EXPECT_EQ(added.target.get(), &piece);
+  EXPECT_EQ(scenetest::must(piece.getComponent<Probe>()).peer.get(), board.getComponent<Probe>());
+  EXPECT_NE(piece.find("Inner/Board/Slot"), nullptr);  // a template instance as an added child
+
+  // The override edits the template's Probe; the added ones come after it.
+  auto probes = board.getComponents<Probe>();
+  ASSERT_EQ(probes.size(), 2u);
+  EXPECT_EQ(probes[0]->text, "board");
+  EXPECT_EQ(probes[0]->count, 2);
+  EXPECT_EQ(probes[1]->text, "second");
+  EXPECT_NE(board.getComponent<probe::Ticker>(), nullptr);
+
+  added.onFire.invoke();
+  EXPECT_FALSE(scenetest::must(level.find("Bar")).activeSelf());
+
+  // The template itself is unchanged: another instance has none of it.
+  GameObject& plain = *roots[1];
+  EXPECT_EQ(scenetest::must(plain.find("Board/Slot")).getComponent<Probe>(), nullptr);
+  EXPECT_EQ(scenetest::must(plain.find("Board/Slot")).children().size(), 0u);
+  EXPECT_EQ(scenetest::must(plain.find("Board")).getComponents<Probe>().size(), 1u);
+}
+
 struct BadCase {
   const char* what;
   const char* scene;
@@ -131,10 +187,27 @@ TEST(SceneErrors, EachKindOfBadFileNamesFileObjectAndField) {
        "templates/t.json", ".", "Probe.target", "no object at path 'Nowhere'"},
       {"override of a missing object", R"({"objects": [{"template": "t", "overrides": [{"path": "X", "active": false}]}]})",
        {{"t", R"({"root": {"name": "T"}})"}},
-       "scenes/s.json", "T", "overrides[0].path", "no object 'X' in template 't'"},
+       "scenes/s.json", "T", "overrides[0].path", "no object 'X' in template 't': the root has no child 'X' (its children: none)"},
+      {"override path that stops matching inside the instance",
+       R"({"objects": [{"name": "C", "children": [{"template": "t", "name": "Pop", "overrides": [{"path": "Panel/Okk", "children": [{"name": "N"}]}]}]}]})",
+       {{"t", R"({"root": {"name": "T", "children": [{"name": "Panel", "children": [{"name": "Ok"}, {"name": "Cancel"}]}]}})"}},
+       "scenes/s.json", "C/Pop", "overrides[0].path",
+       "no object 'Panel/Okk' in template 't': 'Panel' has no child 'Okk' (its children: Ok, Cancel)"},
       {"override of a missing component", R"({"objects": [{"template": "t", "overrides": [{"components": {"Probe": {"count": 1}}}]}]})",
        {{"t", R"({"root": {"name": "T"}})"}},
-       "scenes/s.json", "T", "Probe", "the object has no Probe to override"},
+       "scenes/s.json", "T", "Probe", "the object has no Probe to override (\"addComponents\" adds one)"},
+      {"added component of an unknown type", R"({"objects": [{"template": "t", "overrides": [{"path": "A", "addComponents": [{"type": "Nope"}]}]}]})",
+       {{"t", R"({"root": {"name": "T", "children": [{"name": "A"}]}})"}},
+       "scenes/s.json", "T/A", "Nope", "unknown component type 'Nope'"},
+      {"added component with a bad field", R"({"objects": [{"template": "t", "overrides": [{"path": "A", "addComponents": [{"type": "Probe", "count": "x"}]}]}]})",
+       {{"t", R"({"root": {"name": "T", "children": [{"name": "A"}]}})"}},
+       "scenes/s.json", "T/A", "Probe.count", "expected an integer"},
+      {"added child with a dangling reference", R"({"objects": [{"template": "t", "name": "I", "overrides": [{"path": "A", "children": [{"name": "B", "components": [{"type": "Probe", "target": "I/A/Nope"}]}]}]}]})",
+       {{"t", R"({"root": {"name": "T", "children": [{"name": "A"}]}})"}},
+       "scenes/s.json", "I/A/B", "Probe.target", "no object at path 'I/A/Nope'"},
+      {"added children that are not a list", R"({"objects": [{"template": "t", "overrides": [{"path": "A", "children": {"name": "B"}}]}]})",
+       {{"t", R"({"root": {"name": "T", "children": [{"name": "A"}]}})"}},
+       "scenes/s.json", "T/A", "overrides[0].children", "expected an array of objects"},
       {"not JSON", R"({"objects": [ )", {}, "scenes/s.json", "", "", "not valid JSON"},
       // Numbers past what the field holds were once undefined conversions.
       {"an integer field beyond any integer", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 1e20}]}]})", {},

@@ -28,6 +28,7 @@ std::string describe(const RichText& t) {
     const TextStyle& s = run.style;
     if (s.size != 36) add("size=" + std::to_string(static_cast<int>(std::lround(s.size))));
     if (s.bold) add("b");
+    if (s.underline) add("u");
     if (s.color) {
       auto hex = [](float v) {
         char buf[3];
@@ -77,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"<color=#f008>x", "x{#FF000088}"},
                     TagCase{"<color=#11223344>x</color>", "x{#11223344}"},
                     TagCase{"<B>bold</b> plain", "bold{b}| plain"},
-                    TagCase{"<b><size=50%><link=k>x</link></size></b>", "x{size=18,b,link=k}"}));
+                    TagCase{"<b><size=50%><link=k>x</link></size></b>", "x{size=18,b,link=k}"},
+                    TagCase{"a <link=\"p\"><u>Privacy</u></link>.", "a |Privacy{u,link=p}|."},
+                    TagCase{"<U>x<u>y</u></U>z", "xy{u}|z"}));
 
 INSTANTIATE_TEST_SUITE_P(
     MalformedShownAsText, RichTextTags,
@@ -94,12 +97,33 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"<link=>x", "<link=>x"},
                     TagCase{"</b>x</size>", "</b>x</size>"},
                     TagCase{"<b=1>x", "<b=1>x"},
+                    TagCase{"<u=1>x</u>", "<u=1>x</u>"},
                     TagCase{"<i>x</i>", "<i>x</i>"},
                     TagCase{"a < b > c", "a < b > c"},
                     TagCase{"<b", "<b"},
                     TagCase{"<<b>x", "<|x{b}"},
                     TagCase{"<>", "<>"},
                     TagCase{"x</", "x</"}));
+
+// Written back and parsed again, a text keeps its characters and styles.
+TEST(RichText, WrittenBackItParsesTheSame) {
+  TextStyle base;
+  base.size = 40;
+  for (const char* source :
+       {"plain", "<b>a</b><u>b</u><size=50%>c</size>", "<color=orange>x<link=\"a b\">y</link></color>z",
+        "<color=#11223344><sprite=2>w</color>", "<size=+4><b><u><link=k>x</link></u></b></size>"}) {
+    RichText once = parseRichText(source, base);
+    std::vector<TextStyle> styles;
+    for (std::size_t i = 0; i < once.characters.size(); ++i) styles.push_back(once.styleAt(static_cast<int>(i)));
+    std::string written = writeRichText(once.characters, styles, once.links, base);
+    EXPECT_EQ(describe(parseRichText(written, base)), describe(once)) << source << " -> " << written;
+  }
+}
+
+TEST(RichText, KnownTagsByName) {
+  for (const char* name : {"b", "U", "size", "color", "colour", "link", "sprite"}) EXPECT_TRUE(isKnownRichTag(name));
+  for (const char* name : {"i", "s", "font", ""}) EXPECT_FALSE(isKnownRichTag(name)) << name;
+}
 
 TEST(RichText, CharactersExcludeTagsAndCountASpriteAsOne) {
   auto t = parseRichText("<b>a</b><sprite=3>\xC3\xA9", TextStyle{});

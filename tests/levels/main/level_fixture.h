@@ -27,8 +27,9 @@ inline std::filesystem::path solution(const std::string& scene) {
   return std::filesystem::path(__FILE__).parent_path() / "solutions" / (scene + ".json");
 }
 
-inline harness::GameOptions gameOptions() {
+inline harness::GameOptions gameOptions(engine::SystemLanguage language = engine::SystemLanguage::English) {
   harness::GameOptions o;
+  o.language = language;
   o.assetLayers = {};  // the shipped assets only
   o.registerTypes = registerMainLevelTypes;
   return o;
@@ -36,7 +37,9 @@ inline harness::GameOptions gameOptions() {
 
 class LevelTest : public ::testing::Test {
  public:
-  LevelTest() : game(gameOptions()) {}
+  // The game starts in the device language given (a first start).
+  explicit LevelTest(engine::SystemLanguage language = engine::SystemLanguage::English)
+      : game(gameOptions(language)) {}
 
   // Opens the scene as --scene does (as its story's level) and runs its
   // first frame.

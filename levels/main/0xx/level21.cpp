@@ -1,0 +1,37 @@
+#include "levels/main/0xx/level21.h"
+
+#include "core/localization/strings.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "levels/main/shared/level_effects.h"
+#include "levels/main/shared/mechanisms.h"
+#include "levels/main/shared/scene_refs.h"
+
+void Level21::Start() {
+  LevelMechanisms::NumberPad pad{.maxLength = static_cast<std::size_t>(maxLength), .clickOnClear = true, .clickOnOk = true};
+  LevelMechanisms::WireNumberPad(*this, pad, inputField, numpadButtons, clearButton, okButton,
+                                 [this](engine::Button& ok, const std::string& typed) { Ok(ok, typed); });
+}
+
+void Level21::Ok(engine::Button& ok, const std::string& typed) {
+  auto it = correctAnswer.find(Strings::curLang());
+  if (it == correctAnswer.end())
+    engine::logError("{}: no answer for language {}", name(), static_cast<int>(Strings::curLang()));
+  LevelMechanisms::JudgeTyped(*this, inputField, ok, it != correctAnswer.end() && typed == it->second, correctIconPrefab,
+                              wrongIconPrefab);
+}
+
+void register_level21(engine::TypeRegistry& r) {
+  r.type<Level21>("Level21")
+      .field("maxLength", &Level21::maxLength)
+      .field("correctAnswer", &Level21::correctAnswer)
+      .field("wrongIconPrefab", &Level21::wrongIconPrefab)
+      .field("correctIconPrefab", &Level21::correctIconPrefab)
+      .field("inputField", &Level21::inputField)
+      .field("numpadButtons", &Level21::numpadButtons)
+      .field("clearButton", &Level21::clearButton)
+      .field("okButton", &Level21::okButton);
+}
