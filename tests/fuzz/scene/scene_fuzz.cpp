@@ -15,6 +15,7 @@
 #include "engine/scene/scene_error.h"
 #include "engine/scene/scene_files.h"
 #include "levels/main/register_main_level_types.h"
+#include "menus/menus.h"
 #include "support/fuzz_support.h"
 
 namespace {
@@ -23,6 +24,7 @@ std::shared_ptr<engine::TypeRegistry> makeTypes() {
   auto r = std::make_shared<engine::TypeRegistry>();
   engine::registerEngineTypes(*r);
   registerCoreTypes(*r);
+  registerMenusTypes(*r);
   registerMainLevelTypes(*r);
   probe::registerProbeTypes(*r);
   return r;
