@@ -10,11 +10,12 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/game_modules.h"
 #include "app/test_scenes.h"
+#include "core/bootstrap/bootstrap.h"
 #include "core/game_manager/game_manager.h"
 #include "core/game_manager/scene_lookup.h"
 #include "core/localization/strings.h"
-#include "core/register_core_types.h"
 #include "engine/audio/audio_system.h"
 #include "engine/context/context.h"
 #include "engine/input/input.h"
@@ -23,7 +24,6 @@
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/url_opener.h"
-#include "engine/reflect/engine_types.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/services/reporting.h"
@@ -35,12 +35,6 @@
 #include "engine/sdl/run_dump.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/window.h"
-#include "engine/text/font_library.h"
-#include "engine/tween/tween_system.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/sprite_library.h"
-#include "levels/main/register_main_level_types.h"
-#include "menus/menus.h"
 
 #ifndef TANGLEWIT_ASSETS_DIR
 #define TANGLEWIT_ASSETS_DIR "assets"
@@ -104,15 +98,24 @@ int run(const Options& o) {
   }
   if (!o.settings.empty() && !fs::is_regular_file(o.settings, ec)) return fail("the settings file {} is missing", o.settings);
 
-  Context ctx;
+  // The app's name and title, for the engine's files, network and window.
+  ContextDef app;
+  app.appName = "tanglewit";
+  app.appTitle = "Tanglewit 2";
+  Context ctx(app);
   fs::path writable = o.data.empty() ? defaultWritableFolder() : fs::path(o.data);
   fs::create_directories(writable, ec);
   if (!fs::is_directory(writable, ec)) return fail("cannot make the data folder {}", writable.string());
-  setDataFolders({assets, writable});
   // The terminal shows warnings and errors; the whole debug log goes to a
   // file in the data folder.
   ctx.log().setStderrThreshold(LogLevel::Warning);
   ctx.log().openFile((writable / kDebugLogFile).string());
+  // Headless, a background load takes a fixed number of frames, so that the
+  // same --input timeline ends the same way on every run.
+  GameSystems game = setUpGame(ctx, {.assets = assets, .data = writable, .modules = gameModules(), .framedLoads = o.headless});
+  Input& input = *game.input;
+  SceneManager& scenes = *game.scenes;
+  AudioSystem& audio = *game.audio;
   if (!o.settings.empty())
     if (Status st = loadSettingsOverride(o.settings); !st) return fail("bad settings: {}", st.error);
   if (language) {
@@ -121,28 +124,6 @@ int run(const Options& o) {
     setDeviceInfo(d);
   }
   std::string languageName(toString(deviceInfo().language));
-
-  // Systems in frame order: input first, then what reads it.
-  Input& input = Input::of(ctx);
-  EventSystem::of(ctx);
-  tween::TweenSystem::of(ctx);
-  ctx.addSystem<FontLibrary>(assets.string());
-  SpriteLibrary::setRoot(assets);
-  auto types = std::make_shared<TypeRegistry>();
-  registerEngineTypes(*types);
-  // The core's components, the menus and the levels' scripts, so that scene files may use them.
-  registerCoreTypes(*types);
-  registerMenus(*types);
-  registerMainLevelTypes(*types);
-  SceneManager& scenes = ctx.addSystem<SceneManager>(ctx, SceneManagerDef{assets}, types);
-  // A scene opened directly brings the managers along when none exist yet
-  // (an asset folder without them, such as a test's, runs without).
-  if (fs::is_regular_file(assets / "templates" / (std::string(kManagersTemplate) + ".json"), ec))
-    addManagersRule(scenes);
-  else
-    logWarning("no managers template in {}: scenes run without the game manager", assets.string());
-  AudioSystem& audio = AudioSystem::of(ctx);
-  audio.setAssetRoot(assets);
 
   std::shared_ptr<Window> window;
   if (!o.headless || !o.screenshot.empty()) {
@@ -168,6 +149,7 @@ int run(const Options& o) {
     driver = std::make_unique<TestInputDriver>(ctx);
     driver->setSystemLanguage(languageName);
     player = std::make_unique<TimelinePlayer>(ctx, *driver, std::move(*timeline), [&ctx](bool paused) { ctx.sendApplicationPause(paused); });
+    player->setLanguage([] { return languageFileCode(Strings::curLang()); });
   } else if (window && !window->headless()) {
     mouse = std::make_unique<SdlInput>(*window);
     mouse->setSystemLanguage(languageName);
@@ -274,7 +256,7 @@ int run(const Options& o) {
   if (interactive) focus.closing();
   if (!o.dump.empty()) {
     DumpExtras extras;
-    extras.types = types.get();
+    extras.types = game.types.get();
     extras.serviceEvents = linesFrom(serviceEvents, serviceEventsStart);
     extras.language = std::string(::languageName(Strings::curLang()));
     if (Status st = writeSceneDump(ctx, o.dump, extras); !st) code = fail("could not write the dump: {}", st.error);

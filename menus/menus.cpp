@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/extension_methods/extension_methods.h"
 #include "core/menu_links.h"
 #include "core/components/button_extended.h"
 #include "engine/object/game_object.h"
@@ -13,7 +14,11 @@
 #include "menus/level_ui/level_bars.h"
 #include "menus/level_ui/skip_level_panel.h"
 #include "menus/rewards/watch_ad_panel.h"
+#include "menus/services/cross_promo/register_cross_promo_types.h"
 #include "menus/services/register_service_types.h"
+#include "menus/services/shop_panel.h"
+#include "menus/settings/register_settings_types.h"
+#include "menus/settings/select_language_panel.h"
 #include "menus/story_menu/level_select.h"
 #include "menus/story_menu/story_carousel.h"
 #include "engine/audio/audio_clip.h"
@@ -30,15 +35,26 @@ class MenusPopupsLink : public PopupsLink {
       case Popup::ShowHint2Panel: return ShowHint2Panel::isOpened;
       case Popup::WatchAdPanel: return WatchAdPanel::isOpened;
       case Popup::SkipLevelPanel: return SkipLevelPanel::isOpened;
-      case Popup::GiftPanel:
-      case Popup::SelectLanguagePanel: return false;
+      case Popup::SelectLanguagePanel: return SelectLanguagePanel::isOpened;
+      case Popup::GiftPanel: return false;
     }
     return false;
   }
+  bool shopOpenedShowAd() const override { return ShopPanel::shopOpenedShowAd; }
+  void clearShopOpenedShowAd() override { ShopPanel::shopOpenedShowAd = false; }
   bool openWatchAdPanel(WatchAdSource source) override {
     WatchAdPanel* p = WatchAdPanel::instance();
     if (!p) return false;
-    p->Open(source);
+    if (p->started()) {
+      p->Open(source);
+      return true;
+    }
+    // Asked as its scene loads, before the popup's start would park it
+    // closed again: open it in the next frame, once it has started.
+    engine::Handle<WatchAdPanel> panel(p);
+    ExtensionMethods::WaitAndDo(p, 0, [panel, source] {
+      if (panel) panel->Open(source);
+    });
     return true;
   }
 };
@@ -150,6 +166,8 @@ void registerMenusTypes(engine::TypeRegistry& r) {
   registerLevelUi(r);
   registerStoryMenu(r);
   registerServiceTypes(r);
+  registerSettingsTypes(r);
+  registerCrossPromoTypes(r);
 }
 
 void installMenuLinks() {

@@ -1,5 +1,6 @@
 #include "core/components/gesture_types.h"
 
+#include "core/components/button_extended.h"
 #include "core/components/canvas_depth_sorter.h"
 #include "core/components/depth.h"
 #include "core/components/destroy_self.h"
@@ -13,6 +14,7 @@
 #include "core/components/scratchable_item.h"
 #include "core/components/shake_detector.h"
 #include "core/components/swipeable_item.h"
+#include "core/components/trigger_emitter.h"
 #include "engine/audio/audio_source.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/raw_image.h"
@@ -74,6 +76,8 @@ void registerGestureTypes(engine::TypeRegistry& r) {
       .field("timerMax", &ScratchableItem::timerMax)
       .field("timer", &ScratchableItem::timer)
       .field("resetTimerOnDetouch", &ScratchableItem::resetTimerOnDetouch)
+      .field("triggerEmitter", &ScratchableItem::triggerEmitter)
+      .field("btn", &ScratchableItem::btn)
       .field("AS", &ScratchableItem::AS)
       .field("lastMousePos", &ScratchableItem::lastMousePos)
       .field("mousePosChange", &ScratchableItem::mousePosChange)

@@ -1,10 +1,14 @@
 #include "core/components/scratchable_item.h"
 
+#include "core/components/button_extended.h"
 #include "core/components/pointer_input.h"
+#include "core/components/trigger_emitter.h"
 #include "engine/audio/audio_source.h"
 #include "engine/context/context.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/object/game_object.h"
 
 ScratchableItem& ScratchableItem::Init(std::shared_ptr<PrimitiveRef<bool>> touching) {
   isTouching = std::move(touching);
@@ -14,9 +18,25 @@ ScratchableItem& ScratchableItem::Init(std::shared_ptr<PrimitiveRef<bool>> touch
 void ScratchableItem::Start() {
   if (!AS) AS = getComponent<engine::AudioSource>();
   if (!isTouching) isTouching = std::make_shared<PrimitiveRef<bool>>(false);
-  // The mode is the scene's choice; a target destroyed later does not turn
-  // the pointer into the rubbing object.
-  triggerMode_ = static_cast<bool>(target);
+  // The mode is the scene's choice at the start; a target destroyed later
+  // does not turn the pointer into the rubbing object.
+  if (target) {
+    if (!triggerEmitter) triggerEmitter = getComponent<TriggerEmitter>();
+    if (TriggerEmitter* e = triggerEmitter.get()) {
+      e->OnTriggerEnter2d.addListener([this](engine::Collider2D& c) { TargetEntered(c.gameObject()); }, this);
+      e->OnTriggerExit2d.addListener([this](engine::Collider2D& c) { TargetExited(c.gameObject()); }, this);
+    } else {
+      engine::logWarning("ScratchableItem '{}': no TriggerEmitter; the target's contacts go unheard", name());
+    }
+  } else {
+    if (!btn) btn = getComponent<ButtonExtended>();
+    if (ButtonExtended* b = btn.get()) {
+      b->onEnter().addListener([this] { setTouching(true); }, this);
+      b->onExit().addListener([this] { setTouching(false); }, this);
+    } else {
+      engine::logWarning("ScratchableItem '{}': no ButtonExtended; the pointer over it goes unheard", name());
+    }
+  }
   // From where the pointer is, so that the first step sees no jump from zero.
   lastMousePos = pointerOnCanvas();
 }
@@ -33,21 +53,6 @@ void ScratchableItem::TargetEntered(const engine::GameObject& other) {
 
 void ScratchableItem::TargetExited(const engine::GameObject& other) {
   if (target && target.get() == &other) setTouching(false);
-}
-
-void ScratchableItem::OnTriggerEnter2D(engine::Collider2D& other) { TargetEntered(other.gameObject()); }
-
-void ScratchableItem::OnTriggerExit2D(engine::Collider2D& other) { TargetExited(other.gameObject()); }
-
-// In trigger mode the pointer over the item means nothing.
-bool ScratchableItem::pointerMode() const { return started() ? !triggerMode_ : !target; }
-
-void ScratchableItem::OnPointerEnter(engine::PointerEventData*) {
-  if (pointerMode()) setTouching(true);
-}
-
-void ScratchableItem::OnPointerExit(engine::PointerEventData*) {
-  if (pointerMode()) setTouching(false);
 }
 
 engine::Vec2 ScratchableItem::pointerOnCanvas() const {

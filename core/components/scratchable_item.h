@@ -6,10 +6,13 @@
 #include "engine/math/math.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
-#include "engine/ui/pointer_events.h"
+
+class ButtonExtended;
+class TriggerEmitter;
 
 namespace engine {
 class AudioSource;
+class Collider2D;
 }
 
 // Recognises rubbing: time spent touching the item while the pointer keeps
@@ -17,13 +20,12 @@ class AudioSource;
 // comes each time it reaches timerMax.
 //
 // Touching means, with a target, that a collider of the target overlaps the
-// item's trigger, and without one, that the pointer is over the item (the
-// pointer event system's enter and exit on the item's own object). Contacts
-// arrive while the component is switched off too: they only set the flag
-// and the timer.
-class ScratchableItem : public engine::Component,
-                        public engine::IPointerEnterHandler,
-                        public engine::IPointerExitHandler {
+// item's trigger (the contacts of the item's TriggerEmitter, so switching the
+// emitter off silences them), and without one, that the pointer is over the
+// item (enter and exit of the item's ButtonExtended, so its interactable
+// flag applies). Contacts arrive while this component is switched off too:
+// they only set the flag and the timer.
+class ScratchableItem : public engine::Component {
  public:
   // A flag shared between a level and the component.
   template <class T>
@@ -40,6 +42,8 @@ class ScratchableItem : public engine::Component,
   float timerMax = 2;
   float timer = 0;
   bool resetTimerOnDetouch = false;
+  engine::Handle<TriggerEmitter> triggerEmitter;  // the item's own, trigger mode
+  engine::Handle<ButtonExtended> btn;             // the item's own, pointer mode
   engine::Handle<engine::AudioSource> AS;  // the item's own, may be absent
   engine::Vec2 lastMousePos{};
   float mousePosChange = 0;         // smoothed pointer speed, canvas units per frame
@@ -49,23 +53,16 @@ class ScratchableItem : public engine::Component,
   // Hands in a shared touching holder (kept at start instead of a new one).
   ScratchableItem& Init(std::shared_ptr<PrimitiveRef<bool>> touching);
 
-  // Contacts of the item's trigger; only the target counts. Physics calls
-  // them through the trigger notifications; a contact source of another
-  // kind may call them directly.
+  // Contacts of the item's trigger; only the target counts. The emitter's
+  // events call them; a contact source of another kind may call them
+  // directly.
   void TargetEntered(const engine::GameObject& other);
   void TargetExited(const engine::GameObject& other);
-  void OnTriggerEnter2D(engine::Collider2D& other) override;
-  void OnTriggerExit2D(engine::Collider2D& other) override;
-
-  void OnPointerEnter(engine::PointerEventData* eventData) override;
-  void OnPointerExit(engine::PointerEventData* eventData) override;
 
   void Start() override;
   void Update() override;
 
  private:
-  bool pointerMode() const;
   void setTouching(bool on);
   engine::Vec2 pointerOnCanvas() const;
-  bool triggerMode_ = false;
 };

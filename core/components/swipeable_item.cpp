@@ -59,14 +59,16 @@ void SwipeableItem::Update() {
     if (!(o.angleMin < test && test < o.angleMax && length >= o.dragSize)) continue;
     // The event fires over its own snapshot, so a listener may even resize
     // the options; the option is re-read after it. A listener that releases
-    // or switches off the item ends this press's tests.
+    // or switches off the item has cleared the flags: they stay cleared, or
+    // the next press's swipe would be swallowed. The item's event still comes
+    // once in the press, and the release ends this press's tests.
+    const bool itemSent = isEventSent;
     o.onSwiped.invoke();
-    if (!isPressing) return;
-    if (i < swipeOptions.size()) swipeOptions[i].isEventSent = true;
-    if (!isEventSent) {
-      isEventSent = true;
+    if (isPressing && i < swipeOptions.size()) swipeOptions[i].isEventSent = true;
+    if (!itemSent) {
+      if (isPressing) isEventSent = true;
       onSwiped.invoke();
-      if (!isPressing) return;
     }
+    if (!isPressing) return;
   }
 }

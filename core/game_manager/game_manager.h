@@ -203,8 +203,6 @@ class GameManager : public engine::Component {
   std::string fallbackRewardedId;
   // The fallback network's current rewarded advert.
   std::shared_ptr<engine::FallbackRewardedAd> fallbackRewardedAd;
-  // Seconds before a fallback advert that failed to load is asked again.
-  float fallbackReloadDelay = 10;
 
   // Whole seconds from 1970-01-01 UTC to dateTime (a local time of the
   // clock's zone unless it says it is UTC), cut towards zero.

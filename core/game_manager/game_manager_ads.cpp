@@ -93,7 +93,6 @@ void GameManager::CreateAndLoadRewardedAd() {
     return;
   }
   fallbackRewardedAd = ad;
-  std::weak_ptr<engine::FallbackRewardedAd> weak = ad;
   ad->onOpening.addListener([] { muteMusic(true); }, this);
   ad->onEarnedReward.addListener([this] { RewardedWatched(); }, this);
   ad->onClosed.addListener(
@@ -102,18 +101,10 @@ void GameManager::CreateAndLoadRewardedAd() {
         CreateAndLoadRewardedAd();
       },
       this);
-  // A failed load is asked again a little later, or no fallback advert
-  // would be ready until one had been shown.
+  // A failed load is not asked again: the next advert comes when one of
+  // this network has closed.
   ad->onFailedToLoad.addListener(
-      [this, weak](const std::string& error) {
-        engine::logWarning("the fallback advert failed to load ({}); trying again in {} s", error,
-                           fallbackReloadDelay);
-        ExtensionMethods::WaitAndDo(this, fallbackReloadDelay, [this, weak] {
-          // Only if no newer advert took its place meanwhile.
-          if (weak.lock() == fallbackRewardedAd) CreateAndLoadRewardedAd();
-        });
-      },
-      this);
+      [](const std::string& error) { engine::logWarning("the fallback advert failed to load ({})", error); }, this);
   ad->load();
 }
 

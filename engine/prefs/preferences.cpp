@@ -321,6 +321,8 @@ bool Preferences::setInt(std::string_view key, int value) {
 bool Preferences::setFloat(std::string_view key, float value) {
   if (std::isnan(value)) {
     logWarning("preferences: write of \"{}\" refused: NaN", key);
+    // A refused write is a failed one: the open batch must not land in part.
+    if (batchDepth_ > 0) batchFailed_ = true;
     return false;
   }
   if (!beginWrite(key, "write")) return false;

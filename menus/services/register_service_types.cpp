@@ -4,8 +4,11 @@
 
 #include "core/menu_links.h"
 #include "engine/reflect/type_registry.h"
+#include "menus/services/gdpr_manager.h"
 #include "menus/services/notification_controller.h"
+#include "menus/services/offerwall_manager.h"
 #include "menus/services/remote_config_controller.h"
+#include "menus/services/shop_panel.h"
 #include "menus/settings/settings_panel.h"
 
 namespace {
@@ -25,6 +28,12 @@ class CloudConfigControllerService : public CloudConfigControllerLink {
   engine::Task<engine::ConfigFetchResult> Init() override { return CloudConfigController::Init(); }
 };
 
+class OfferwallManagerService : public OfferwallManagerLink {
+ public:
+  void Init() override { OfferwallManager::Init(); }
+  void GetNewCoins() override { OfferwallManager::GetNewCoins(); }
+};
+
 class SettingsPanelService : public SettingsPanelLink {
  public:
   bool IsNotificationsOn() const override { return SettingsPanel::IsNotificationsOn(); }
@@ -35,6 +44,25 @@ class SettingsPanelService : public SettingsPanelLink {
 void registerServiceTypes(engine::TypeRegistry& r) {
   r.type<CloudConfigManager>("CloudConfigManager")
       .field("First_Interstitial_Level_Text", &CloudConfigManager::First_Interstitial_Level_Text);
+  r.type<GdprScript>("GdprScript")
+      .field("textHeader", &GdprScript::textHeader)
+      .field("textDescription", &GdprScript::textDescription)
+      .field("textAcceptButton", &GdprScript::textAcceptButton)
+      .field("button", &GdprScript::button)
+      .field("textDescAR", &GdprScript::textDescAR)
+      .method("AcceptAndContinue", &GdprScript::AcceptAndContinue);
+  r.type<GDPRManager>("GDPRManager").field("gdprCanvas", &GDPRManager::gdprCanvas);
+  r.type<GdprTermsAndPrivacyLinkScript>("GdprTermsAndPrivacyLinkScript");
+  r.type<ShopPanel>("ShopPanel")
+      .field("offerwallButton", &ShopPanel::offerwallButton)
+      .field("facebookBonusIcon", &ShopPanel::facebookBonusIcon)
+      .field("instagramkBonusIcon", &ShopPanel::instagramkBonusIcon)
+      .method("ShowOfferwall", &ShopPanel::ShowOfferwall)
+      .method("PlayClickSound", &ShopPanel::PlayClickSound)
+      .method("Close", &ShopPanel::Close)
+      .method("OpenFacebook", &ShopPanel::OpenFacebook)
+      .method("OpenInstagram", &ShopPanel::OpenInstagram)
+      .method("PurchaseCoins", &ShopPanel::PurchaseCoins);
 }
 
 void installServiceLinks() {
@@ -43,5 +71,6 @@ void installServiceLinks() {
   links.remoteConfigController = RemoteConfigController::controllerLink();
   links.cloudConfigController = std::make_shared<CloudConfigControllerService>();
   links.notificationController = std::make_shared<NotificationControllerService>();
+  links.offerwallManager = std::make_shared<OfferwallManagerService>();
   links.settingsPanel = std::make_shared<SettingsPanelService>();
 }

@@ -14,7 +14,6 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
-#include "levels/main/register_main_level_types.h"
 #include "support/game_harness.h"
 
 namespace menus_test {
@@ -25,13 +24,11 @@ inline std::filesystem::path listsDir() { return std::filesystem::path(__FILE__)
 inline harness::GameOptions shippedAssets() {
   harness::GameOptions o;
   o.assetLayers = {};
-  o.registerTypes = registerMainLevelTypes;
   return o;
 }
 inline harness::GameOptions testLists() {
   harness::GameOptions o;
   o.assetLayers = {listsDir()};
-  o.registerTypes = registerMainLevelTypes;
   return o;
 }
 

@@ -5,17 +5,16 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/bootstrap/bootstrap.h"
 #include "core/game_manager/game_manager.h"
 #include "core/game_manager/scene_lookup.h"
-#include "core/register_core_types.h"
+#include "core/localization/strings.h"
 #include "engine/context/system.h"
-#include "menus/menus.h"
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/time_zone.h"
 #include "engine/prefs/store.h"
-#include "engine/reflect/engine_types.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/input/input_timeline.h"
@@ -57,19 +56,6 @@ class ClockFollowsFrames : public engine::System {
   std::shared_ptr<engine::ManualClock> clock_;
 };
 
-// A background load asked in one frame is parsed by the next frame's start
-// and switches at that frame's end, whatever the machine's speed.
-class ParseBackgroundLoads : public engine::System {
- public:
-  explicit ParseBackgroundLoads(engine::SceneManager*& scenes) : scenes_(&scenes) {}
-  void beginFrame() override {
-    if (*scenes_) (*scenes_)->finishParsing();
-  }
-
- private:
-  engine::SceneManager** scenes_;
-};
-
 }  // namespace
 
 Game::Game(GameOptions options) {
@@ -90,7 +76,6 @@ Game::Game(GameOptions options) {
   engine::ContextDef def;
   def.randomSeed = options.seed;
   ctx_ = std::make_unique<engine::Context>(def);
-  engine::setDataFolders({assets_->path(), dataFolder_});
   engine::setClock(clock_);
   engine::DeviceInfo info;
   info.model = "Test Phone";
@@ -98,20 +83,24 @@ Game::Game(GameOptions options) {
   info.osVersion = "13";
   info.language = options.language;
   engine::setDeviceInfo(info);
-  services_ = engine::doubles::installTestServices();
 
-  types_ = std::make_shared<engine::TypeRegistry>();
-  engine::registerEngineTypes(*types_);
-  registerCoreTypes(*types_);
-  registerMenus(*types_);
-  if (options.registerTypes) options.registerTypes(*types_);
-
+  // The device's clock moves first, then the game as the app sets it up.
   ctx_->addSystem<ClockFollowsFrames>(*ctx_, clock_);
-  ctx_->addSystem<ParseBackgroundLoads>(scenes_);
+  GameSystems game = setUpGame(*ctx_, {.assets = assets_->path(), .data = dataFolder_, .modules = options.modules,
+                                         .installServices =
+                                             [this] {
+                                               services_ = engine::doubles::installTestServices();
+                                               // Tests stay off the network: the consent lookup is refused
+                                               // at once unless a test serves it.
+                                               engine::Settings settings = engine::settings();
+                                               settings.ipGeolocationUrl = "http://127.0.0.1:1/geo";
+                                               engine::setSettings(settings);
+                                             },
+                                         .framedLoads = true});
+  types_ = game.types;
+  scenes_ = game.scenes;
   input_ = std::make_unique<engine::TestInputDriver>(*ctx_);
   input_->frameSeconds = kStep;
-  scenes_ = &ctx_->addSystem<engine::SceneManager>(*ctx_, engine::SceneManagerDef{assets_->path()}, types_);
-  addManagersRule(*scenes_);
 }
 
 Game::~Game() {
@@ -160,6 +149,7 @@ void Game::replayJson(const std::string& json) {
 // The window's own player, so a timeline plays the same here and there.
 void Game::play(engine::InputTimeline timeline) {
   engine::TimelinePlayer player(*ctx_, *input_, std::move(timeline), [this](bool paused) { pause(paused); });
+  player.setLanguage([] { return languageFileCode(Strings::curLang()); });
   for (std::uint64_t frame = 0;; ++frame) {
     player.beforeFrame(frame, static_cast<double>(frame) * kStep);
     frames(1);

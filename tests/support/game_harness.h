@@ -15,13 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "app/game_modules.h"
+#include "core/bootstrap/bootstrap.h"
 #include "engine/context/context.h"
 #include "engine/input/input_timeline.h"
 #include "engine/input/test_input_driver.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/date_time.h"
 #include "engine/platform/device_info.h"
-#include "engine/services/test_doubles.h"
+#include "support/service_doubles.h"
 
 class GameManager;
 
@@ -52,8 +54,8 @@ struct GameOptions {
   std::uint64_t seed = 20240611;
   engine::DateTime utcNow = engine::DateTime::fromUnixSeconds(1'780'000'000);
   std::string zone = "Europe/Berlin";
-  // Registers further types (a level pack's) after the engine's and the core's.
-  std::function<void(engine::TypeRegistry&)> registerTypes;
+  // The layers above the core: the game's own list, set up as the app does.
+  std::vector<GameModule> modules = gameModules();
 };
 
 class Game {

@@ -11,6 +11,8 @@
 #include "engine/physics/colliders_2d.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "core/components/button_extended.h"
+#include "core/components/trigger_emitter.h"
 #include "tests/core/components/component_test_support.h"
 
 namespace {
@@ -43,6 +45,10 @@ class ScratchFixture : public components_test::ScreenTest {
   engine::GameObject& coin = box("Coin", {0, 0}, {400, 400});
   engine::AudioSource& sound = coin.addComponent<engine::AudioSource>();
   ScratchableItem& item = coin.addComponent<ScratchableItem>();
+  // The contact sources: the pointer's through the button, the target's
+  // through the emitter.
+  ButtonExtended& button = coin.addComponent<ButtonExtended>();
+  TriggerEmitter& emitter = coin.addComponent<TriggerEmitter>();
   int completions = 0;
   bool down = false;
   bool right = false;
@@ -177,6 +183,27 @@ TEST_F(ScratchFixture, TargetModeCountsOnlyTheTargetsContactsAndNotThePointer) {
   run({3, 20});
   EXPECT_FALSE(item.isTouching->value);
   EXPECT_EQ(item.timer, 0);  // reset on leaving
+  // A switched-off emitter tells nothing.
+  emitter.setEnabled(false);
+  sponge.transform().setPosition({onCoin.x, onCoin.y, 0});
+  run({3, 20});
+  EXPECT_FALSE(item.isTouching->value);
+}
+
+TEST_F(ScratchFixture, TheButtonsInteractableFlagDecidesWhetherThePointerTouches) {
+  input.step();
+  EXPECT_EQ(item.btn.get(), &button);
+  button.interactable = false;
+  run({1, 0});
+  run({30, 20});
+  EXPECT_FALSE(item.isTouching->value);
+  EXPECT_EQ(item.timer, 0);
+  button.interactable = true;
+  run({1, 0, true});
+  run({1, 0});
+  run({30, 20});
+  EXPECT_TRUE(item.isTouching->value);
+  EXPECT_GT(item.timer, 0);
 }
 
 TEST_F(ScratchFixture, AHolderHandedInBeforeTheStartIsKeptAndDrivesTheTouch) {

@@ -174,6 +174,27 @@ TEST_F(SwipePresses, SwitchingOffClearsThePressAndASwitchedOffItemTakesNoPress) 
   EXPECT_EQ(itemEvents, 2);
 }
 
+// An option's listener that ends the press (a level that lost, say): the
+// item's event still comes, and the next press swipes afresh.
+TEST_F(SwipePresses, AnOptionListenerEndingThePressStillGetsTheItemEventAndTheNextPressSwipes) {
+  for (bool switchOff : {false, true}) {
+    itemEvents = optionEvents = 0;
+    auto id = item.swipeOptions[0].onSwiped.addListener([&] {
+      if (switchOff) item.setEnabled(false);
+      else item.OnPointerUp(nullptr);
+    });
+    swipeUp();
+    EXPECT_EQ(optionEvents, 1) << switchOff;
+    EXPECT_EQ(itemEvents, 1) << switchOff;
+    EXPECT_FALSE(item.isEventSent) << switchOff;
+    EXPECT_FALSE(item.swipeOptions[0].isEventSent) << switchOff;
+    item.swipeOptions[0].onSwiped.removeListener(id);
+    item.setEnabled(true);
+    swipeUp();
+    EXPECT_EQ(itemEvents, 2) << switchOff;
+  }
+}
+
 TEST_F(SwipePresses, AFingerIdPastTheTouchListReadsTheMouse) {
   // Finger 3 alone is touch index 0; index 3 does not exist, so the
   // mouse (the first touch) stands in for it.

@@ -367,10 +367,13 @@ TEST(LanguageFileChecks, LevelTextsComeFromTheSceneItsTemplatesAndEnglish) {
            {"name": "F", "components": [{"type": "LocalizeMe", "itemType": "title"}]}]}]})",
        {"tip1_Joe12", "tip2_Joe12", "question_Joe12", "custom1_228", "custom2_228", "endText_Joe12",
         "custom5_Joe12", "joe_note", "level_title"}},
-      {"templates, nested and self-including, and an override adding a key",
+      {"templates, nested and self-including, and overrides editing, switching off and adding one",
        R"({"objects": [{"template": "frame", "overrides": [
-           {"path": "Question", "components": {"LocalizeMe": {"customKey": "joe_caption"}}}]}]})",
-       {"tip1_Joe12", "tip2_Joe12", "question_Joe12", "custom1_228", "custom2_228", "joe_caption"}},
+           {"path": "Question", "components": {"LocalizeMe": {"customKey": "joe_caption"}}},
+           {"path": "Question", "components": {"LocalizeMe": {"enabled": false}}},
+           {"path": ".", "addComponents": [{"type": "LocalizeMe", "itemType": "endText"}]}]}]})",
+       {"tip1_Joe12", "tip2_Joe12", "question_Joe12", "custom1_228", "custom2_228", "joe_caption",
+        "endText_Joe12"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(levelTextKeys("Joe12", json::parse(c.scene), 228, english, templ), c.expected) << c.name;

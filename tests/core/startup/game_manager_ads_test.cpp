@@ -200,16 +200,13 @@ TEST_F(Adverts, AClosedFallbackAdvertIsReplacedByAFreshOneAndReadinessFollowsIts
   EXPECT_EQ(gm.coins(), 70);
 }
 
-TEST_F(Adverts, AFailedFallbackLoadIsTriedAgainAfterAShortDelay) {
+TEST_F(Adverts, AFailedFallbackLoadIsNotTriedAgainUntilAnAdvertOfItCloses) {
   GameManager& gm = started();
   fallback().failLoad("no fill");
-  frames(1);
-  EXPECT_EQ(svc.fallbackAds->created.size(), 1u) << "not at once";
-  at(ctx.time().time + gm.fallbackReloadDelay + 0.1);
-  ASSERT_EQ(svc.fallbackAds->created.size(), 2u);
+  at(ctx.time().time + 60);
+  EXPECT_EQ(svc.fallbackAds->created.size(), 1u);
   EXPECT_EQ(fallback().loads, 1);
-  fallback().completeLoad();
-  EXPECT_TRUE(gm.IsRewardedReady());
+  EXPECT_FALSE(gm.IsRewardedReady());
 }
 
 // --- Music ----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "engine/prefs/preferences.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <bit>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -234,6 +236,47 @@ TEST(PreferencesBatch, ABatchEndedWithoutCommitLeavesNoTrace) {
   }
   Preferences p(file);
   EXPECT_EQ(p.keys(), (std::vector<std::string>{"after", "coins", "keep"}));
+}
+
+// A write that fails inside a batch fails the whole batch: nothing of it
+// lands, the writes after it are refused. A value the store refuses counts
+// as such a failure, as does one the database turns down.
+TEST(PreferencesBatch, AFailedWriteLandsNothingOfTheBatch) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.db";
+  Preferences p(file);
+  {
+    // Another connection makes writes of one key fail, as a full disk would.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'boom' "
+                           "BEGIN SELECT RAISE(ABORT, 'no room'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+  }
+  struct Case {
+    const char* name;
+    std::function<bool()> failingWrite;
+  };
+  const Case cases[] = {
+      {"turned down by the database", [&] { return p.setInt("boom", 1); }},
+      {"refused by the store", [&] { return p.setFloat("ratio", std::nanf("")); }},
+  };
+  for (const Case& c : cases) {
+    engine::LogCapture log;
+    auto batch = p.batch();
+    EXPECT_TRUE(p.setInt("coins", 75)) << c.name;
+    EXPECT_FALSE(c.failingWrite()) << c.name;
+    EXPECT_FALSE(p.setInt("stars", 3)) << c.name << ": refused after the failure";
+    EXPECT_FALSE(batch.commit()) << c.name;
+    EXPECT_FALSE(p.hasKey("coins")) << c.name;
+    EXPECT_FALSE(p.hasKey("stars")) << c.name;
+    EXPECT_EQ(log.count("did not land"), 1) << c.name;
+  }
+  EXPECT_TRUE(p.setInt("coins", 80)) << "the next write is its own again";
+  EXPECT_EQ(p.getInt("coins"), 80);
 }
 
 TEST(PreferencesBatch, NestedBatchesUndoOnlyTheirOwnWrites) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,10 +139,12 @@ TEST_F(SchedulerTest, InactiveOwnerStartsNothing) {
 
 // --- Routines ---------------------------------------------------------------
 
-Routine waitSecondsThenFrames(std::vector<std::string>* log, Context* ctx) {
+Routine waitSecondsThenFrames(std::vector<std::string>* log, Context* ctx, bool seconds = true) {
   log->push_back("begin@" + std::to_string(ctx->time().frameCount));
-  co_await WaitSeconds{0.5f};
-  log->push_back("seconds@" + std::to_string(ctx->time().frameCount));
+  if (seconds) {
+    co_await WaitSeconds{0.5f};
+    log->push_back("seconds@" + std::to_string(ctx->time().frameCount));
+  }
   co_await NextFrame{};
   log->push_back("frame@" + std::to_string(ctx->time().frameCount));
   co_await EndOfFrame{};
@@ -154,6 +157,25 @@ TEST_F(SchedulerTest, RoutineWaitsSecondsFramesAndEndOfFrame) {
   EXPECT_EQ(log, std::vector<std::string>{"begin@0"}) << "runs to its first wait inside the call";
   frames(32);
   EXPECT_EQ(log, (std::vector<std::string>{"begin@0", "seconds@30", "frame@31", "end@31"}));
+}
+
+// Started from a component's Update, which the frame's routine step follows.
+struct StartsARoutineInUpdate : Component {
+  std::function<Routine()> make;
+  void Update() override {
+    if (make) context().scheduler().start(this, make());
+    make = nullptr;
+  }
+};
+
+TEST_F(SchedulerTest, ARoutineWaitingForTheNextFrameFromInsideUpdateResumesInTheNextFrame) {
+  std::vector<std::string> log;
+  auto& starter = obj.addComponent<StartsARoutineInUpdate>();
+  starter.make = [&] { return waitSecondsThenFrames(&log, &ctx, false); };
+  frames(1);
+  EXPECT_EQ(log, std::vector<std::string>{"begin@1"});
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"begin@1", "frame@2", "end@2"}));
 }
 
 Routine child(std::vector<std::string>* log) {

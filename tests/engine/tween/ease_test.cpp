@@ -14,33 +14,53 @@ namespace {
 struct EaseCase {
   friend void PrintTo(const EaseCase& c, std::ostream* os) { *os << easeName(c.ease); }
   Ease ease;
-  float atHalf;  // the standard equation at t = 0.5, worked out by hand
+  // The standard equation worked out by hand at t = 0.25 and t = 0.5.
+  float atQuarter;
+  float atHalf;
 };
 
-// Values at 0 and 1 are 0 and 1 for every family; the middle tells them apart.
+// Values at 0 and 1 are 0 and 1 for every family; the quarter and the middle
+// tell them apart, and the quarter checks the first half of an InOut ease.
 const EaseCase kEases[] = {
-    {Ease::Linear, 0.5f},
-    {Ease::InSine, 0.2928932f},     {Ease::OutSine, 0.7071068f},    {Ease::InOutSine, 0.5f},
-    {Ease::InQuad, 0.25f},          {Ease::OutQuad, 0.75f},         {Ease::InOutQuad, 0.5f},
-    {Ease::InCubic, 0.125f},        {Ease::OutCubic, 0.875f},       {Ease::InOutCubic, 0.5f},
-    {Ease::InQuart, 0.0625f},       {Ease::OutQuart, 0.9375f},      {Ease::InOutQuart, 0.5f},
-    {Ease::InQuint, 0.03125f},      {Ease::OutQuint, 0.96875f},     {Ease::InOutQuint, 0.5f},
-    {Ease::InExpo, 0.03125f},       {Ease::OutExpo, 0.96875f},      {Ease::InOutExpo, 0.5f},
-    {Ease::InCirc, 0.1339746f},     {Ease::OutCirc, 0.8660254f},    {Ease::InOutCirc, 0.5f},
-    // back, s = 1.70158: (s+1)/8 - s/4 and its mirror
-    {Ease::InBack, -0.0876975f},    {Ease::OutBack, 1.0876975f},    {Ease::InOutBack, 0.5f},
-    // elastic: -2^-5 * sin(-5.75 * 2pi/3) = -1/64
-    {Ease::InElastic, -0.015625f},  {Ease::OutElastic, 1.015625f},  {Ease::InOutElastic, 0.5f},
-    // bounce: 7.5625 * (0.5 - 1.5/2.75)^2 + 0.75
-    {Ease::InBounce, 0.234375f},    {Ease::OutBounce, 0.765625f},   {Ease::InOutBounce, 0.5f},
+    {Ease::Linear, 0.25f, 0.5f},
+    {Ease::InSine, 0.0761205f, 0.2928932f},     {Ease::OutSine, 0.3826834f, 0.7071068f},
+    {Ease::InOutSine, 0.1464466f, 0.5f},
+    {Ease::InQuad, 0.0625f, 0.25f},             {Ease::OutQuad, 0.4375f, 0.75f},
+    {Ease::InOutQuad, 0.125f, 0.5f},
+    {Ease::InCubic, 0.015625f, 0.125f},         {Ease::OutCubic, 0.578125f, 0.875f},
+    {Ease::InOutCubic, 0.0625f, 0.5f},
+    {Ease::InQuart, 0.00390625f, 0.0625f},      {Ease::OutQuart, 0.68359375f, 0.9375f},
+    {Ease::InOutQuart, 0.03125f, 0.5f},
+    {Ease::InQuint, 0.0009765625f, 0.03125f},   {Ease::OutQuint, 0.7626953f, 0.96875f},
+    {Ease::InOutQuint, 0.015625f, 0.5f},
+    {Ease::InExpo, 0.0055243f, 0.03125f},       {Ease::OutExpo, 0.8232233f, 0.96875f},
+    {Ease::InOutExpo, 0.015625f, 0.5f},
+    {Ease::InCirc, 0.0317542f, 0.1339746f},     {Ease::OutCirc, 0.6614378f, 0.8660254f},
+    {Ease::InOutCirc, 0.0669873f, 0.5f},
+    // back, s = 1.70158: (s+1)/8 - s/4 and its mirror; InOut with s * 1.525
+    {Ease::InBack, -0.0641366f, -0.0876975f},   {Ease::OutBack, 0.8174097f, 1.0876975f},
+    {Ease::InOutBack, -0.0996818f, 0.5f},
+    // elastic: -2^-5 * sin(-5.75 * 2pi/3) = -1/64 at the middle
+    {Ease::InElastic, -0.0055243f, -0.015625f}, {Ease::OutElastic, 0.9116117f, 1.015625f},
+    {Ease::InOutElastic, 0.0119694f, 0.5f},
+    // bounce: 7.5625 * (0.5 - 1.5/2.75)^2 + 0.75 at the middle
+    {Ease::InBounce, 0.0273438f, 0.234375f},    {Ease::OutBounce, 0.4726562f, 0.765625f},
+    {Ease::InOutBounce, 0.1171875f, 0.5f},
 };
+
+bool isInOut(Ease e) { return easeName(e).substr(0, 5) == "InOut"; }
 
 class EaseTable : public ::testing::TestWithParam<EaseCase> {};
 
-TEST_P(EaseTable, MatchesTheStandardEquationAtStartMiddleAndEnd) {
+TEST_P(EaseTable, MatchesTheStandardEquationAtItsQuarters) {
   const EaseCase c = GetParam();
   EXPECT_NEAR(evaluateEase(c.ease, 0), 0, 1e-5) << easeName(c.ease);
+  EXPECT_NEAR(evaluateEase(c.ease, 0.25f), c.atQuarter, 1e-5) << easeName(c.ease);
   EXPECT_NEAR(evaluateEase(c.ease, 0.5f), c.atHalf, 1e-5) << easeName(c.ease);
+  // An InOut ease's second half mirrors its first.
+  if (isInOut(c.ease)) {
+    EXPECT_NEAR(evaluateEase(c.ease, 0.75f), 1 - c.atQuarter, 1e-5) << easeName(c.ease);
+  }
   EXPECT_NEAR(evaluateEase(c.ease, 1), 1, 1e-5) << easeName(c.ease);
   EXPECT_EQ(easeFromName(easeName(c.ease)), c.ease);
 }

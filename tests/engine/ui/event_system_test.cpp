@@ -139,6 +139,20 @@ TEST_F(PointerEvents, OneFingerPressReleaseClickEnterExit) {
   EXPECT_THAT(take(), ElementsAre("B:enter#0", "B:exit#0"));
 }
 
+TEST_F(PointerEvents, SlidingFromOneChildToAnotherNeverLeavesTheirParent) {
+  GameObject& panel = box("Panel", {0, 0}, {800, 400});
+  record(panel);
+  GameObject& a = box("A", {-100, 0}, {200, 200}, &panel);
+  GameObject& b = box("B", {100, 0}, {200, 200}, &panel);
+  record(a);
+  record(b);
+  // Straight from A onto B, side by side on the panel: the panel is entered
+  // once and left once, when the finger lifts.
+  input.drag({a, b}, 0.1f);
+  EXPECT_THAT(take(), ElementsAre("A:enter#0", "Panel:enter#0", "A:down#0", "A:exit#0", "B:enter#0", "A:up#0",
+                                  "B:exit#0", "Panel:exit#0"));
+}
+
 TEST_F(PointerEvents, TwoFingersEachPressTheirOwnItem) {
   GameObject& a = box("A", {-300, 0}, {200, 200});
   GameObject& b = box("B", {0, 0}, {200, 200});

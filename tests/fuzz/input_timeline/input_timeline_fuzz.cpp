@@ -31,7 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   engine::TestInputDriver driver(ctx);
   int pauses = 0;
+  (void)timeline->forLanguage("tr");
   engine::TimelinePlayer player(ctx, driver, std::move(timeline).value(), [&](bool) { ++pauses; });
+  // Entries for some languages only play in the game's language.
+  player.setLanguage([] { return std::string("en"); });
   for (std::uint64_t frame = 0; frame < kMaxFrames && !player.done(); ++frame) {
     try {
       player.beforeFrame(frame, ctx.time().unscaledTime);

@@ -17,7 +17,6 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
-#include "levels/main/register_main_level_types.h"
 #include "support/game_harness.h"
 
 namespace level_test {
@@ -31,7 +30,6 @@ inline harness::GameOptions gameOptions(engine::SystemLanguage language = engine
   harness::GameOptions o;
   o.language = language;
   o.assetLayers = {};  // the shipped assets only
-  o.registerTypes = registerMainLevelTypes;
   return o;
 }
 

@@ -1,4 +1,4 @@
-// The level plan and the registered level types agree: a level whose scene
+// The level plan and the game's registered level types agree: a level whose scene
 // exists has every script and companion the plan names registered, and
 // every level type that can be put on an object is a planned script or
 // companion, or one of the plan's not_levels.
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "app/game_modules.h"
 #include "core/register_core_types.h"
 #include "engine/reflect/engine_types.h"
 #include "engine/reflect/type_registry.h"
-#include "levels/main/register_main_level_types.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -50,11 +50,15 @@ TEST(LevelPlanExpand, ARangeNamesEveryNumberAndAPlainNameItself) {
 class LevelPlan : public ::testing::Test {
  protected:
   LevelPlan() {
+    // The game's own modules, in the game's order; those with levels count.
     engine::registerEngineTypes(types);
     registerCoreTypes(types);
-    size_t before = types.types().size();
-    registerMainLevelTypes(types);
-    for (size_t i = before; i < types.types().size(); ++i) levelTypes.push_back(types.types()[i].get());
+    for (const GameModule& m : gameModules()) {
+      size_t before = types.types().size();
+      if (m.registerTypes) m.registerTypes(types);
+      if (m.levels)
+        for (size_t i = before; i < types.types().size(); ++i) levelTypes.push_back(types.types()[i].get());
+    }
   }
 
   // Scene name -> the types the plan names for it.
