@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tw_fuzz::quiet(ctx);
   engine::setDataFolders({tw_fuzz::scratch(), dir});
   engine::Settings settings;
-  settings.desktop.offerwallLampsPerShow = 25;
+  settings.desktop.offerwallCurrency = "Lamps";
+  settings.desktop.offerwallPerShow = 25;
   engine::setSettings(settings);
 
   auto wall = std::make_shared<engine::DesktopOfferwall>(ctx);
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto after = wall->readBalance();
   tw_fuzz::expect(after.ok(), "the saved balance does not read back: " + after.error());
   tw_fuzz::expect(after->currency == before->currency, "the currency changed");
-  int expected = before->currency == engine::DesktopOfferwall::kCurrency
+  int expected = before->currency == settings.desktop.offerwallCurrency
                      ? (before->balance > std::numeric_limits<int>::max() - 25 ? std::numeric_limits<int>::max()
                                                                                : before->balance + 25)
                      : before->balance;

@@ -30,7 +30,8 @@ void expectChecked(const engine::Settings& s, const std::string& what) {
   const auto& d = s.desktop;
   for (double seconds : {d.advertLoadSeconds, d.advertSeconds, d.remoteConfigTimeoutSeconds})
     tw_fuzz::expect(seconds >= 0 && seconds <= 86400, what + ": seconds out of range");
-  tw_fuzz::expect(d.offerwallLampsPerShow >= 0 && d.offerwallLampsPerShow <= 1000000, what + ": lamps out of range");
+  tw_fuzz::expect(d.offerwallPerShow >= 0 && d.offerwallPerShow <= 1000000, what + ": offer earnings out of range");
+  tw_fuzz::expect(!d.offerwallCurrency.empty(), what + ": an offerwall currency without a name");
 }
 
 }  // namespace
