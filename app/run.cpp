@@ -145,6 +145,7 @@ int run(const Options& o) {
     driver = std::make_unique<TestInputDriver>(ctx);
     driver->setSystemLanguage(languageName);
     player = std::make_unique<TimelinePlayer>(ctx, *driver, std::move(*timeline), [&ctx](bool paused) { ctx.sendApplicationPause(paused); });
+    player->setLanguage([] { return languageFileCode(Strings::curLang()); });
   } else if (window && !window->headless()) {
     mouse = std::make_unique<SdlInput>(*window);
     mouse->setSystemLanguage(languageName);

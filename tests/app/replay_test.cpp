@@ -88,6 +88,25 @@ TEST_F(ReplayTest, TimelineDrivesTheSceneAndTheDumpShowsTheOutcome) {
   EXPECT_EQ(d["frames"], 21);
 }
 
+// Entries for other languages than the game's are left out.
+TEST_F(ReplayTest, OnlyTheGamesLanguagePlaysItsEntries) {
+  const char* timeline = R"({"passAfter": 1, "events": [
+    {"frame": 2, "tap": "TapButton"},
+    {"frame": 6, "tap": "TapButton", "languages": ["tr", "ar"]},
+    {"frame": 10, "tap": "TapButton", "languages": ["tr"]},
+    {"frame": 30, "tap": "TapButton", "languages": ["en"]}]})";
+  struct Case {
+    const char* lang;
+    const char* taps;
+  };
+  for (const Case& c : {Case{"tr", "Taps: 3"}, Case{"ar", "Taps: 2"}, Case{"en", "Taps: 2"}}) {
+    SCOPED_TRACE(c.lang);
+    json d = play(timeline, {"--lang", c.lang, "--frames", "40"});
+    ASSERT_EQ(last.exitCode, 0) << last.err;
+    EXPECT_EQ(object(d, "Counter")["text"], c.taps);
+  }
+}
+
 TEST_F(ReplayTest, DragAndFramesLimit) {
   // A drag that starts on the button and leaves it is no click; --frames
   // stops the run where it says.
