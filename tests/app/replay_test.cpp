@@ -139,5 +139,34 @@ TEST_F(ReplayTest, BadTimelinesAreRefusedWithTheEntry) {
   }
 }
 
+// Headless, a level's pass loads the next scene in the background; that
+// load takes the same number of frames on every run, so one timeline and
+// one frame count always end in the same scene.
+TEST(HeadlessReplay, TheSameTimelineEndsInTheSameSceneOnEveryRun) {
+  TempFolder tmp;
+  auto input = tmp.write("input.json", R"([{"time": 0.5, "tap": "Aslan"}])");
+  auto sceneAfter = [&](int frames) {
+    std::filesystem::remove_all(tmp / "data");  // every run a first start
+    auto dump = tmp / "dump.json";
+    RunResult r = runTanglewit(tmp, {"--headless", "--scene", "Tom100", "--input", input.string(), "--frames",
+                                     std::to_string(frames), "--dump", dump.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return r.exitCode == 0 ? json::parse(readAll(dump))["scene"].get<std::string>() : std::string();
+  };
+  // The first frame that ends on the next scene.
+  int before = 30, after = 600;
+  ASSERT_EQ(sceneAfter(before), "Tom100");
+  ASSERT_NE(sceneAfter(after), "Tom100") << "the lion's pass never left the level";
+  while (after - before > 1) {
+    int mid = (before + after) / 2;
+    (sceneAfter(mid) == "Tom100" ? before : after) = mid;
+  }
+  std::string next = sceneAfter(after);
+  for (int run = 0; run < 3; ++run) {
+    EXPECT_EQ(sceneAfter(before), "Tom100") << "run " << run;
+    EXPECT_EQ(sceneAfter(after), next) << "run " << run;
+  }
+}
+
 }  // namespace
 }  // namespace tanglewit::test
