@@ -98,7 +98,11 @@ int run(const Options& o) {
   }
   if (!o.settings.empty() && !fs::is_regular_file(o.settings, ec)) return fail("the settings file {} is missing", o.settings);
 
-  Context ctx;
+  // The app's name and title, for the engine's files, network and window.
+  ContextDef app;
+  app.appName = "tanglewit";
+  app.appTitle = "Tanglewit 2";
+  Context ctx(app);
   fs::path writable = o.data.empty() ? defaultWritableFolder() : fs::path(o.data);
   fs::create_directories(writable, ec);
   if (!fs::is_directory(writable, ec)) return fail("cannot make the data folder {}", writable.string());
@@ -145,6 +149,7 @@ int run(const Options& o) {
     driver = std::make_unique<TestInputDriver>(ctx);
     driver->setSystemLanguage(languageName);
     player = std::make_unique<TimelinePlayer>(ctx, *driver, std::move(*timeline), [&ctx](bool paused) { ctx.sendApplicationPause(paused); });
+    player->setLanguage([] { return languageFileCode(Strings::curLang()); });
   } else if (window && !window->headless()) {
     mouse = std::make_unique<SdlInput>(*window);
     mouse->setSystemLanguage(languageName);

@@ -174,8 +174,3 @@ void installMenuLinks() {
   MenuLinks::current().popups = std::make_shared<MenusPopupsLink>();
   installServiceLinks();
 }
-
-void registerMenus(engine::TypeRegistry& r) {
-  registerMenusTypes(r);
-  installMenuLinks();
-}

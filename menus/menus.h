@@ -4,12 +4,10 @@ namespace engine {
 class TypeRegistry;
 }
 
-// Sets up the menus for the current context: registers their component
-// types (and what their fields use) on r, and installs on
-// MenuLinks::current() the links through which the core reads them. The
-// app and the test harness call it once, after the core's types.
-void registerMenus(engine::TypeRegistry& r);
-
-// The two halves, for callers that need them apart.
+// The menus' layer of the game (its entry in gameModules()).
+// Registers the menus' component types, the services' among them, after
+// the core's.
 void registerMenusTypes(engine::TypeRegistry& r);
+// Installs on MenuLinks::current() the links through which the core reads
+// the menus: the popups' open flags and watch-ad popup, and the services'.
 void installMenuLinks();

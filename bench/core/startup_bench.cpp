@@ -21,7 +21,7 @@
 #include "engine/reflect/engine_types.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/services/test_doubles.h"
+#include "support/service_doubles.h"
 
 namespace {
 

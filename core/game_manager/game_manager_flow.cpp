@@ -8,6 +8,7 @@
 #include "core/auto_destroy_self/auto_destroy_self.h"
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
+#include "core/level_base/level_end.h"
 #include "core/localization/strings.h"
 #include "core/menu_links.h"
 #include "engine/context/context.h"
@@ -204,16 +205,12 @@ void GameManager::WinGame(engine::Transform& parent, float wait) {
                               [target = engine::Handle<engine::GameObject>(object)] {
                                 engine::GameObject* g = target.get();
                                 GameManager* gm = instance();
-                                auto* sm = sceneManager();
-                                if (!g || !gm || !sm) {
-                                  engine::logError("WinGame: no game manager or scene manager for the correct effect");
+                                if (!g || !gm) {
+                                  engine::logError("WinGame: no game manager for the correct effect");
                                   return;
                                 }
-                                try {
-                                  sm->instantiate<AutoDestroySelf>(gm->correctPrefab, g).WinOnDestroyed();
-                                } catch (const std::exception& e) {
-                                  engine::logError("WinGame: cannot show the correct effect: {}", e.what());
-                                }
+                                if (auto* effect = LevelEnd::ShowEffect("WinGame", gm->correctPrefab, *g))
+                                  effect->WinOnDestroyed();
                               });
 }
 

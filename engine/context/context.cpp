@@ -25,7 +25,7 @@ void collectSubtree(GameObject& g, std::vector<GameObject*>& out) {
 }  // namespace
 
 Context::Context(const ContextDef& def)
-    : previous_(g_current), scheduler_(time_), random_(def.randomSeed) {
+    : def_(def), previous_(g_current), scheduler_(time_), random_(def.randomSeed) {
   g_current = this;
   auto persistent = std::unique_ptr<Scene>(new Scene(*this, "DontDestroyOnLoad", true));
   persistent_ = persistent.get();

@@ -24,6 +24,10 @@ struct ContextDef {
   std::uint64_t randomSeed = 5489u;
   // The scene that is active before any scene was loaded.
   std::string firstSceneName = "Untitled";
+  // The app: its name in files and on the network (the data folder, the
+  // HTTP user agent) and its title for people (the window, notifications).
+  std::string appName = "app";
+  std::string appTitle = "App";
 };
 
 // The one engine state of a process (of a test, in tests): scenes and their
@@ -39,6 +43,7 @@ class Context {
   static Context& current();
   static Context* currentOrNull();
 
+  const ContextDef& definition() const { return def_; }
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Scheduler& scheduler() { return scheduler_; }
@@ -153,6 +158,7 @@ class Context {
   void forEachLive(F&& f);
 
   Logger log_;
+  ContextDef def_;
   Context* previous_;
   Time time_;
   Scheduler scheduler_;

@@ -26,7 +26,7 @@ constexpr ActionName kActions[] = {
     {"acceleration", Kind::Acceleration}, {"shake", Kind::Shake}, {"pause", Kind::Pause},
     {"resume", Kind::Resume}, {"hold", Kind::Hold},
 };
-constexpr const char* kOptions[] = {"frame", "time", "finger", "seconds", "from", "to", "strength"};
+constexpr const char* kOptions[] = {"frame", "time", "finger", "seconds", "from", "to", "strength", "languages"};
 
 struct Bad : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -79,6 +79,17 @@ TimelineEntry entry(const json& e, int index) {
       action = a;
     } else if (std::find_if(std::begin(kOptions), std::end(kOptions), [&](const char* o) { return it.key() == o; }) == std::end(kOptions)) {
       throw Bad(where + ": unknown key \"" + it.key() + "\"");
+    }
+  }
+  if (e.contains("languages")) {
+    const json& l = e["languages"];
+    if (!l.is_array() || l.empty()) throw Bad(where + ": \"languages\" is a list of language codes");
+    for (const json& c : l) {
+      std::string code = c.is_string() ? c.get<std::string>() : std::string();
+      bool ok = code.size() >= 2 && code.size() <= 3 &&
+                std::all_of(code.begin(), code.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
+      if (!ok) throw Bad(where + ": \"languages\" holds lower-case codes such as \"en\" or \"tr\", not " + c.dump());
+      out.languages.push_back(code);
     }
   }
   if (!action) throw Bad(where + ": no action (tap, press, move, release, drag, twoFingers, hold, pinch, back, orientation, acceleration, shake, pause, resume)");
@@ -142,12 +153,23 @@ Result<InputTimeline> InputTimeline::parse(std::string_view text, std::string_vi
   json doc = json::parse(text, nullptr, false, true);  // comments allowed, to annotate timelines
   if (doc.is_discarded()) return Result<InputTimeline>::failure(std::string(what) + ": not valid JSON");
   const json* list = &doc;
+  InputTimeline t;
+  auto fail = [&](const std::string& m) { return Result<InputTimeline>::failure(std::string(what) + ": " + m); };
   if (doc.is_object()) {
-    if (!doc.contains("events") || doc.size() != 1) return Result<InputTimeline>::failure(std::string(what) + ": expected a list or {\"events\": [...]}");
+    if (!doc.contains("events")) return fail("expected a list or {\"events\": [...]}");
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+      if (it.key() != "events" && it.key() != "passAfter" && it.key() != "tolerance")
+        return fail("unknown key \"" + it.key() + "\" (events, passAfter, tolerance)");
+    for (const char* k : {"passAfter", "tolerance"}) {
+      if (!doc.contains(k)) continue;
+      const json& v = doc[k];
+      if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0)
+        return fail(std::string("\"") + k + "\" must be seconds from 0");
+      (std::string_view(k) == "passAfter" ? t.passAfter : t.tolerance) = v.get<double>();
+    }
     list = &doc["events"];
   }
-  if (!list->is_array()) return Result<InputTimeline>::failure(std::string(what) + ": expected a list of entries");
-  InputTimeline t;
+  if (!list->is_array()) return fail("expected a list of entries");
   try {
     int i = 0;
     for (const json& e : *list) t.entries.push_back(entry(e, i++));
@@ -155,6 +177,19 @@ Result<InputTimeline> InputTimeline::parse(std::string_view text, std::string_vi
     return Result<InputTimeline>::failure(std::string(what) + ": " + b.what());
   }
   return t;
+}
+
+bool InputTimeline::hasLanguageEntries() const {
+  return std::any_of(entries.begin(), entries.end(), [](const TimelineEntry& e) { return !e.languages.empty(); });
+}
+
+InputTimeline InputTimeline::forLanguage(std::string_view code) const {
+  InputTimeline out = *this;
+  out.entries.clear();
+  for (const TimelineEntry& e : entries)
+    if (e.languages.empty() || std::find(e.languages.begin(), e.languages.end(), code) != e.languages.end())
+      out.entries.push_back(e);
+  return out;
 }
 
 Result<InputTimeline> InputTimeline::load(const std::filesystem::path& file) {
@@ -176,6 +211,14 @@ Vec2 TimelinePlayer::point(const TimelineEntry::Target& t) const {
 }
 
 void TimelinePlayer::beforeFrame(std::uint64_t frame, double seconds) {
+  // Chosen before anything plays, so that the last step is the language's own.
+  if (!chosen_) {
+    chosen_ = true;
+    if (timeline_.hasLanguageEntries()) {
+      if (!language_) throw std::runtime_error("the timeline has entries for some languages only, and no language was given");
+      timeline_ = timeline_.forLanguage(language_());
+    }
+  }
   // Frame entries and time entries are each in order; start every due one.
   for (;;) {
     const TimelineEntry* due = nullptr;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,9 +15,14 @@ namespace engine {
 
 class Context;
 
-// A replayable script of input, read from JSON: a list of entries (or
-// {"events": [...]}), each at a "frame" (counted from 0) or a "time"
-// (seconds since the start) with one action:
+// A replayable script of input, read from JSON: a list of entries, or
+//   {"events": [...], "passAfter": s, "tolerance": s}
+// where the two numbers (optional) are for the checks that replay it: the
+// seconds from its last step to the outcome they expect, and how far off
+// that may be. Each entry is at a "frame" (counted from 0) or a "time"
+// (seconds since the start), may be limited to some languages
+// ("languages": ["en", "tr"], the lower-case codes of the language files;
+// other languages skip it), and has one action:
 //   "tap": T                 down in one frame, up in the next
 //   "press": T, "move": T    finger down / finger moves ("finger": n, default 0)
 //   "release": n             finger n up
@@ -50,10 +56,17 @@ struct TimelineEntry {
   float strength = 4;
   Vec3 vector{};
   int value = 0;
+  std::vector<std::string> languages;  // empty: every language
 };
 
 struct InputTimeline {
   std::vector<TimelineEntry> entries;
+  std::optional<double> passAfter;
+  std::optional<double> tolerance;
+
+  bool hasLanguageEntries() const;
+  // The entries played in the language with this code.
+  InputTimeline forLanguage(std::string_view code) const;
 
   static Result<InputTimeline> parse(std::string_view json, std::string_view what);
   static Result<InputTimeline> load(const std::filesystem::path& file);
@@ -66,7 +79,14 @@ class TimelinePlayer {
  public:
   using PauseHandler = std::function<void(bool paused)>;
 
+  using LanguageSource = std::function<std::string()>;
+
   TimelinePlayer(Context& ctx, TestInputDriver& driver, InputTimeline timeline, PauseHandler pause);
+
+  // Where the game's language code comes from, asked once at the first
+  // frame (the game is set up by then). A timeline with entries limited to
+  // languages needs one.
+  void setLanguage(LanguageSource current) { language_ = std::move(current); }
 
   // Starts what is due at this frame (frame number, seconds since start)
   // and applies this frame's steps. A bad entry (an unknown object, a
@@ -89,6 +109,8 @@ class TimelinePlayer {
   TestInputDriver* driver_;
   InputTimeline timeline_;
   PauseHandler pause_;
+  LanguageSource language_;
+  bool chosen_ = false;
   std::size_t next_ = 0;
   std::vector<Op> ops_;
 };

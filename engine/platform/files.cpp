@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/context/context.h"
 #include "engine/context/context_static.h"
 
 #ifndef TANGLEWIT_DEFAULT_ASSETS_DIR
@@ -37,9 +38,11 @@ void syncFolder(const fs::path& dir) {
 fs::path defaultAppDataFolder() { return fs::path(TANGLEWIT_DEFAULT_ASSETS_DIR); }
 
 fs::path defaultWritableFolder() {
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return fs::path(x) / "tanglewit";
-  if (const char* h = std::getenv("HOME"); h && *h == '/') return fs::path(h) / ".local/share/tanglewit";
-  return fs::temp_directory_path() / "tanglewit";
+  const Context* ctx = Context::currentOrNull();
+  const std::string name = ctx ? ctx->definition().appName : ContextDef{}.appName;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return fs::path(x) / name;
+  if (const char* h = std::getenv("HOME"); h && *h == '/') return fs::path(h) / ".local/share" / name;
+  return fs::temp_directory_path() / name;
 }
 
 const DataFolders& dataFolders() {

@@ -18,7 +18,8 @@ struct DataFolders {
 };
 
 // The folders of the current context: the built-in assets folder and
-// $XDG_DATA_HOME/tanglewit (~/.local/share/tanglewit) until set.
+// $XDG_DATA_HOME/<app name> (~/.local/share/<app name>, the name from the
+// context's definition) until set.
 const DataFolders& dataFolders();
 void setDataFolders(DataFolders folders);
 std::filesystem::path defaultAppDataFolder();

@@ -205,7 +205,9 @@ struct HttpClient::Impl {
   }
 };
 
-HttpClient::HttpClient(Context& ctx, HttpOptions options) : impl_(std::make_unique<Impl>(ctx, std::move(options))) {
+HttpClient::HttpClient(Context& ctx, HttpOptions options) {
+  if (options.userAgent.empty()) options.userAgent = ctx.definition().appName;
+  impl_ = std::make_unique<Impl>(ctx, std::move(options));
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   impl_->multi = curl_multi_init();

@@ -49,7 +49,7 @@ struct HttpOptions {
   // A PEM file of the certificate authorities to trust instead of the
   // system's (tests use a throw-away one). Certificates are always checked.
   std::string caBundle;
-  std::string userAgent = "tanglewit";
+  std::string userAgent;  // empty: the context's app name
 };
 
 // HTTP GET on a worker thread. Each request's result is handed to the frame

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/context/context.h"
 #include "engine/log/log.h"
 #include "engine/sdl/canvas_renderer.h"
 #include "engine/ui/screen.h"
@@ -38,7 +39,12 @@ Result<std::shared_ptr<Window>> Window::open(const WindowDef& def) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
-  w->window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width, def.height,
+  std::string title = def.title;
+  if (title.empty()) {
+    const Context* ctx = Context::currentOrNull();
+    title = ctx ? ctx->definition().appTitle : ContextDef{}.appTitle;
+  }
+  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width, def.height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) return Result<std::shared_ptr<Window>>::failure(fmt::format("no window: {}", SDL_GetError()));
   Uint32 flags = SDL_RENDERER_TARGETTEXTURE;

@@ -16,7 +16,7 @@ namespace engine {
 class CanvasRenderer;
 
 struct WindowDef {
-  std::string title = "Tanglewit 2";
+  std::string title;  // empty: the context's app title
   // Window size in screen points; the game sees the logical screen whatever
   // the size, scaled to fit with bars at the sides.
   int width = 540;

@@ -4,10 +4,19 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/context/context.h"
 #include "engine/log/log.h"
 #include "engine/services/local_notifications.h"
 
 namespace engine {
+
+namespace {
+// The sender the desktop shows: the app's title.
+std::string appTitle() {
+  const Context* ctx = Context::currentOrNull();
+  return ctx ? ctx->definition().appTitle : ContextDef{}.appTitle;
+}
+}  // namespace
 
 // The few calls we make, looked up in the library at run time so that the
 // game runs where libnotify or a notification service is missing.
@@ -55,7 +64,7 @@ bool LibnotifyNotifier::show(const NotificationParams& n) {
                  !lib->find(lib->show, "notify_notification_show") || !lib->find(lib->unref, "g_object_unref") ||
                  !lib->find(lib->freeError, "g_error_free")) {
         logWarning("notifications: libnotify lacks a function we use; notifications go to the log");
-      } else if (!lib->init("Tanglewit 2")) {
+      } else if (!lib->init(appTitle().c_str())) {
         logWarning("notifications: libnotify did not start; notifications go to the log");
       } else {
         lib_ = std::move(lib);

@@ -80,7 +80,14 @@ class PopupShape : public PopupPanel {
 
   // Becomes the instance unless a live one exists.
   void Awake() override {
-    if (!instance()) instance_ = engine::Handle<Self>(static_cast<Self*>(this));
+    if (instance()) return;
+    instance_ = engine::Handle<Self>(static_cast<Self*>(this));
+    isInstance_ = true;
+  }
+  // A popup left open when its scene goes would keep swallowing the back
+  // key in the next scene, which may have no popup of this class.
+  void OnDestroy() override {
+    if (isInstance_) isOpened = false;
   }
   bool opened() const override { return isOpened.get(); }
 
@@ -90,6 +97,7 @@ class PopupShape : public PopupPanel {
 
  private:
   static engine::ContextStatic<engine::Handle<Self>> instance_;
+  bool isInstance_ = false;
 };
 
 template <class Self>

@@ -88,6 +88,25 @@ TEST_F(ReplayTest, TimelineDrivesTheSceneAndTheDumpShowsTheOutcome) {
   EXPECT_EQ(d["frames"], 21);
 }
 
+// Entries for other languages than the game's are left out.
+TEST_F(ReplayTest, OnlyTheGamesLanguagePlaysItsEntries) {
+  const char* timeline = R"({"passAfter": 1, "events": [
+    {"frame": 2, "tap": "TapButton"},
+    {"frame": 6, "tap": "TapButton", "languages": ["tr", "ar"]},
+    {"frame": 10, "tap": "TapButton", "languages": ["tr"]},
+    {"frame": 30, "tap": "TapButton", "languages": ["en"]}]})";
+  struct Case {
+    const char* lang;
+    const char* taps;
+  };
+  for (const Case& c : {Case{"tr", "Taps: 3"}, Case{"ar", "Taps: 2"}, Case{"en", "Taps: 2"}}) {
+    SCOPED_TRACE(c.lang);
+    json d = play(timeline, {"--lang", c.lang, "--frames", "40"});
+    ASSERT_EQ(last.exitCode, 0) << last.err;
+    EXPECT_EQ(object(d, "Counter")["text"], c.taps);
+  }
+}
+
 TEST_F(ReplayTest, DragAndFramesLimit) {
   // A drag that starts on the button and leaves it is no click; --frames
   // stops the run where it says.
@@ -117,6 +136,35 @@ TEST_F(ReplayTest, BadTimelinesAreRefusedWithTheEntry) {
     play(c.timeline);
     EXPECT_EQ(last.exitCode, 1) << c.timeline;
     EXPECT_NE(last.err.find(c.message), std::string::npos) << c.timeline << "\n" << last.err;
+  }
+}
+
+// Headless, a level's pass loads the next scene in the background; that
+// load takes the same number of frames on every run, so one timeline and
+// one frame count always end in the same scene.
+TEST(HeadlessReplay, TheSameTimelineEndsInTheSameSceneOnEveryRun) {
+  TempFolder tmp;
+  auto input = tmp.write("input.json", R"([{"time": 0.5, "tap": "Aslan"}])");
+  auto sceneAfter = [&](int frames) {
+    std::filesystem::remove_all(tmp / "data");  // every run a first start
+    auto dump = tmp / "dump.json";
+    RunResult r = runTanglewit(tmp, {"--headless", "--scene", "Tom100", "--input", input.string(), "--frames",
+                                     std::to_string(frames), "--dump", dump.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return r.exitCode == 0 ? json::parse(readAll(dump))["scene"].get<std::string>() : std::string();
+  };
+  // The first frame that ends on the next scene.
+  int before = 30, after = 600;
+  ASSERT_EQ(sceneAfter(before), "Tom100");
+  ASSERT_NE(sceneAfter(after), "Tom100") << "the lion's pass never left the level";
+  while (after - before > 1) {
+    int mid = (before + after) / 2;
+    (sceneAfter(mid) == "Tom100" ? before : after) = mid;
+  }
+  std::string next = sceneAfter(after);
+  for (int run = 0; run < 3; ++run) {
+    EXPECT_EQ(sceneAfter(before), "Tom100") << "run " << run;
+    EXPECT_EQ(sceneAfter(after), next) << "run " << run;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "core/bootstrap/bootstrap.h"
 #include "core/game_manager/game_manager.h"
 #include "core/game_manager/scene_lookup.h"
+#include "core/localization/strings.h"
 #include "engine/context/system.h"
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
@@ -148,6 +149,7 @@ void Game::replayJson(const std::string& json) {
 // The window's own player, so a timeline plays the same here and there.
 void Game::play(engine::InputTimeline timeline) {
   engine::TimelinePlayer player(*ctx_, *input_, std::move(timeline), [this](bool paused) { pause(paused); });
+  player.setLanguage([] { return languageFileCode(Strings::curLang()); });
   for (std::uint64_t frame = 0;; ++frame) {
     player.beforeFrame(frame, static_cast<double>(frame) * kStep);
     frames(1);

@@ -23,7 +23,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/date_time.h"
 #include "engine/platform/device_info.h"
-#include "engine/services/test_doubles.h"
+#include "support/service_doubles.h"
 
 class GameManager;
 

@@ -1,6 +1,5 @@
 #include "levels/main/0xx/level16_buton.h"
 
-#include "core/audio_manager/audio_manager.h"
 #include "core/extension_methods/extension_methods.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/game_object.h"
@@ -8,6 +7,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
+#include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/scene_refs.h"
 
 void Level16_Buton::Start() {
@@ -16,7 +16,7 @@ void Level16_Buton::Start() {
 }
 
 void Level16_Buton::Clicked() {
-  if (AudioManager* am = AudioManager::instance()) am->PlaySound(SoundType::buttonClick);
+  PlayButtonClick();
   if (auto* b = button_.get()) b->setInteractable(false);
   if (cizt) cizt->setActive(false);
   if (auto* source = getComponent<engine::AudioSource>()) source->stop();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/audio_manager/audio_manager.h"
 #include "core/localization/strings.h"
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
@@ -10,23 +9,18 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
+#include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/scene_refs.h"
-
-namespace {
-void click() {
-  if (AudioManager* am = AudioManager::instance()) am->PlaySound(SoundType::buttonClick);
-}
-}  // namespace
 
 void Level20::Start() {
   ShowQuestion();
   for (auto& h : blueButtons) SceneRefs::OnClick(h, *this, "blueButtons", [this](engine::Button& b) { Blue(b); });
-  SceneRefs::OnClick(redButton, *this, "redButton", [](engine::Button&) { click(); });
+  SceneRefs::OnClick(redButton, *this, "redButton", [](engine::Button&) { PlayButtonClick(); });
 }
 
 void Level20::Blue(engine::Button& b) {
   // The count never goes below zero: taps after the win are only clicks.
-  click();
+  PlayButtonClick();
   if (count <= 0) return;
   --count;
   ShowQuestion();

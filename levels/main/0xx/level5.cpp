@@ -14,7 +14,8 @@ void Level5::Start() {
   SceneRefs::OnClick(cloud, *this, "cloud", wrong);
   SceneRefs::OnClick(ay, *this, "ay", [this](engine::Button& moon) {
     moon.setInteractable(false);
-    LevelEffects::Show(correctPrefab, moon.gameObject(), gameObject()).SetTime(correctSeconds).WinOnDestroyed();
+    if (auto* effect = LevelEffects::Show(correctPrefab, moon.gameObject(), gameObject()))
+      effect->SetTime(correctSeconds).WinOnDestroyed();
     ExtensionMethods::WaitAndDo(this, explainerDelay, [this] {
       if (auto* e = SceneRefs::Need(explainer, *this, "explainer")) e->setActive(true);
     });

@@ -13,30 +13,33 @@ class Label;
 }  // namespace engine
 
 // How a level script ends: the win and the wrong answers, in one place so
-// that every level shows them the same way.
+// that every level shows them the same way. Built on LevelEnd
+// (core/level_base/level_end.h) and its policy: a step that cannot be done
+// is logged and skipped, and the functions that show an effect then return
+// nullptr.
 struct LevelEffects {
   // An instance of effect at the world position of at, with no rotation, as
-  // a child of parent. Throws when the template cannot be made.
-  static AutoDestroySelf& Show(const engine::TemplateRef& effect, const engine::GameObject& at,
+  // a child of parent.
+  static AutoDestroySelf* Show(const engine::TemplateRef& effect, const engine::GameObject& at,
                                engine::GameObject& parent);
   // The same, placed where the template itself says inside parent.
-  static AutoDestroySelf& ShowInside(const engine::TemplateRef& effect, engine::GameObject& parent);
+  static AutoDestroySelf* ShowInside(const engine::TemplateRef& effect, engine::GameObject& parent);
 
   // The win: the correct effect, and the level passes when it has gone.
-  static AutoDestroySelf& Win(const engine::TemplateRef& effect, const engine::GameObject& at,
+  static AutoDestroySelf* Win(const engine::TemplateRef& effect, const engine::GameObject& at,
                               engine::GameObject& parent);
   // A wrong answer that changes nothing else.
-  static AutoDestroySelf& Wrong(const engine::TemplateRef& effect, const engine::GameObject& at,
+  static AutoDestroySelf* Wrong(const engine::TemplateRef& effect, const engine::GameObject& at,
                                 engine::GameObject& parent);
 
-  // The game manager's templates.
+  // The game manager's templates (an empty reference, logged, without one).
   static const engine::TemplateRef& correctPrefab();
   static const engine::TemplateRef& wrongPrefab();
 
   // A plain icon object instead of an effect: a shown copy at at, under
   // parent, destroyed after seconds (owned by owner); with pass, the level
   // passes then.
-  static engine::GameObject& ShowIcon(const engine::Component& owner, engine::GameObject& icon,
+  static engine::GameObject* ShowIcon(const engine::Component& owner, engine::GameObject& icon,
                                       const engine::GameObject& at, engine::GameObject& parent, float seconds,
                                       bool pass);
 

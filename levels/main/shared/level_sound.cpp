@@ -10,3 +10,7 @@ void PlayLevelClip(const engine::Component& owner, const engine::AudioClipRef& c
   if (!am) return;
   am->Play(engine::AudioSystem::of(owner.context()).clip(clip.name), false);
 }
+
+void PlayButtonClick() {
+  if (AudioManager* am = AudioManager::instance()) am->PlaySound(SoundType::buttonClick);
+}

@@ -3,19 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "core/audio_manager/audio_manager.h"
 #include "core/game_manager/game_manager.h"
 #include "core/localization/strings.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
+#include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/scene_refs.h"
-
-namespace {
-void click() {
-  if (AudioManager* am = AudioManager::instance()) am->PlaySound(SoundType::buttonClick);
-}
-}  // namespace
 
 bool LevelMechanisms::OrientationOnce(bool& flag, int target) {
   if (flag || GameManager::orientation() != target) return false;
@@ -36,19 +30,19 @@ void LevelMechanisms::WireNumberPad(const engine::Component& owner, const Number
   auto typed = std::make_shared<std::string>(text->text());
   for (size_t i = 0; i < digits.size(); ++i) {
     SceneRefs::OnClick(digits[i], owner, "numpadButtons", [text, typed, i, max = pad.maxLength](engine::Button&) {
-      click();
+      PlayButtonClick();
       if (typed->size() >= max) return;
       *typed += std::to_string(i);
       Strings::SetPlainText(*text, *typed);
     });
   }
   SceneRefs::OnClick(clear, owner, "clearButton", [text, typed, sound = pad.clickOnClear](engine::Button&) {
-    if (sound) click();
+    if (sound) PlayButtonClick();
     typed->clear();
     Strings::SetPlainText(*text, "");
   });
   SceneRefs::OnClick(ok, owner, "okButton", [typed, sound = pad.clickOnOk, f = std::move(onOk)](engine::Button& b) {
-    if (sound) click();
+    if (sound) PlayButtonClick();
     f(b, *typed);
   });
 }
@@ -77,7 +71,7 @@ void LevelMechanisms::WireCounter(const engine::Component& owner, int& count,
   count = 0;
   Strings::SetPlainText(*text, "0");
   auto step = [text, c = &count](int by) {
-    click();
+    PlayButtonClick();
     if (*c + by < 0) return;
     *c += by;
     Strings::SetPlainText(*text, std::to_string(*c));
@@ -85,7 +79,7 @@ void LevelMechanisms::WireCounter(const engine::Component& owner, int& count,
   SceneRefs::OnClick(plus, owner, "plusButton", [step](engine::Button&) { step(1); });
   SceneRefs::OnClick(minus, owner, "minusButton", [step](engine::Button&) { step(-1); });
   SceneRefs::OnClick(submit, owner, "submitButton", [c = &count, f = std::move(onSubmit)](engine::Button& b) {
-    click();
+    PlayButtonClick();
     f(b, *c);
   });
 }

@@ -153,4 +153,43 @@ TEST_F(LevelFramework, WinGameOnAnObjectWithoutComponentsIsRefusedWithALogLine) 
   EXPECT_EQ(log.count("no component"), 1);
 }
 
+// One policy for every step that ends a level: what cannot be shown is
+// logged and skipped, leaving nothing behind and ending nothing.
+struct BrokenEffectCase {
+  const char* name;
+  const char* templateName;  // in place of the manager's effect
+  const char* logged;
+  bool wrong;  // Res, else Win
+};
+
+class BrokenEffect : public LevelFramework, public ::testing::WithParamInterface<BrokenEffectCase> {};
+
+TEST_P(BrokenEffect, IsLoggedAndSkippedWithNothingLeftBehind) {
+  const BrokenEffectCase& c = GetParam();
+  engine::LogCapture log;
+  int reloads = 0;
+  game.scenes().sceneLoaded.addListener([&](engine::Scene& s) { reloads += s.name() == "Tom1"; });
+  (c.wrong ? gm->wrongPrefab : gm->correctPrefab).name = c.templateName;
+  size_t children = level().gameObject().childCount();
+  if (c.wrong)
+    level().Res(0);
+  else
+    level().Win(nullptr, 0);
+  game.advance(4);
+  EXPECT_EQ(log.count(c.logged), 1);
+  EXPECT_EQ(effects(), 0);
+  EXPECT_EQ(level().gameObject().childCount(), children);
+  EXPECT_EQ(gm->totalLevelPlayedCounter(), 0);
+  EXPECT_EQ(reloads, 0);
+  EXPECT_EQ(game.activeScene(), "Tom1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Policy, BrokenEffect,
+    ::testing::Values(BrokenEffectCase{"WinWithAMissingTemplate", "no_such_effect", "cannot show the effect", false},
+                      BrokenEffectCase{"ResWithAMissingTemplate", "no_such_effect", "cannot show the effect", true},
+                      BrokenEffectCase{"WinWithATemplateThatIsNoEffect", "correct_icon", "has no AutoDestroySelf", false},
+                      BrokenEffectCase{"ResWithATemplateThatIsNoEffect", "correct_icon", "has no AutoDestroySelf", true}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 }  // namespace

@@ -15,6 +15,7 @@ class TimelineTest : public testing::Test {
     auto t = InputTimeline::parse(json, "test");
     ASSERT_TRUE(t) << t.error();
     player = std::make_unique<TimelinePlayer>(ctx, driver, std::move(t).value(), [this](bool p) { pauses += p ? 'P' : 'R'; });
+    n = 0;
   }
   // Plays one frame; returns what the game saw in it.
   const InputFrame& frame() {
@@ -75,6 +76,64 @@ TEST_F(TimelineTest, TimedEntriesStartAtTheirGameTime) {
   EXPECT_EQ(backAt, 15);
   EXPECT_EQ(pauses, "PR");
   EXPECT_EQ(Input::of(ctx).deviceOrientation(), DeviceOrientation::LandscapeRight);
+}
+
+// Entries limited to languages play only in them; the last step, and so the
+// end the checks count from, is the language's own.
+TEST_F(TimelineTest, LanguageEntriesPlayOnlyInTheirLanguages) {
+  const char* json = R"({"passAfter": 2.5, "tolerance": 0.2, "events": [
+      {"frame": 0, "orientation": 1},
+      {"frame": 1, "orientation": 3, "languages": ["en", "tr"]},
+      {"frame": 2, "orientation": 4, "languages": ["ar"]},
+      {"frame": 6, "orientation": 6, "languages": ["ar"]}]})";
+  auto t = InputTimeline::parse(json, "test");
+  ASSERT_TRUE(t) << t.error();
+  EXPECT_EQ(t->passAfter, 2.5);
+  EXPECT_EQ(t->tolerance, 0.2);
+  EXPECT_EQ(t->forLanguage("tr").entries.size(), 2u);
+  EXPECT_EQ(t->forLanguage("de").entries.size(), 1u);
+
+  struct Case {
+    const char* language;
+    DeviceOrientation seen;
+    int doneAfter;
+  };
+  for (const Case& c : {Case{"tr", DeviceOrientation::LandscapeLeft, 2}, Case{"ar", DeviceOrientation::FaceDown, 7},
+                        Case{"de", DeviceOrientation::Portrait, 1}}) {
+    SCOPED_TRACE(c.language);
+    load(json);
+    std::string code = c.language;
+    player->setLanguage([code] { return code; });
+    int frames = 0;
+    while (!player->done() && frames < 20) {
+      frame();
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.doneAfter);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(Input::of(ctx).deviceOrientation(), c.seen);
+  }
+
+  // Without a language such a timeline cannot be played.
+  load(json);
+  EXPECT_THROW(frame(), std::runtime_error);
+}
+
+TEST(TimelineParse, BadLanguageOrCheckValuesAreRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"([{"frame": 0, "back": true, "languages": "en"}])", "entry 0: \"languages\" is a list of language codes"},
+      {R"([{"frame": 0, "back": true, "languages": ["EN"]}])", "lower-case codes"},
+      {R"([{"frame": 0, "back": true, "languages": []}])", "a list of language codes"},
+      {R"({"events": [], "passAfter": -1})", "\"passAfter\" must be seconds from 0"},
+      {R"({"events": [], "tolerance": "a bit"})", "\"tolerance\" must be seconds from 0"},
+      {R"({"events": [], "passafter": 1})", "unknown key \"passafter\""},
+  };
+  for (auto& [json, message] : cases) {
+    SCOPED_TRACE(json);
+    auto t = InputTimeline::parse(json, "t");
+    ASSERT_FALSE(t);
+    EXPECT_NE(t.error().find(message), std::string::npos) << t.error();
+  }
 }
 
 }  // namespace

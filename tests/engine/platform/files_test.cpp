@@ -88,8 +88,10 @@ TEST(Files, AppDataReadsStayInsideTheFolder) {
     EXPECT_FALSE(engine::readAppDataText(bad)) << bad;
 }
 
-TEST(Files, DefaultFoldersAreTheAssetsAndTheUsersDataFolder) {
-  engine::Context ctx;
+TEST(Files, DefaultFoldersAreTheAssetsAndTheUsersDataFolderNamedByTheApp) {
+  engine::ContextDef def;
+  def.appName = "puzzler";
+  engine::Context ctx(def);
   EXPECT_TRUE(std::filesystem::exists(engine::dataFolders().appData / "settings.json"));
-  EXPECT_EQ(engine::dataFolders().writable.filename(), "tanglewit");
+  EXPECT_EQ(engine::dataFolders().writable.filename(), "puzzler");
 }

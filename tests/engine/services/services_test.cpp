@@ -2,7 +2,7 @@
 
 #include "engine/platform/settings.h"
 #include "engine/services/services.h"
-#include "engine/services/test_doubles.h"
+#include "support/service_doubles.h"
 #include "services_test_support.h"
 
 using engine::services;

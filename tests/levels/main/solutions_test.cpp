@@ -1,51 +1,157 @@
-// Every level's solving timeline, replayed through its scene, passes it
-// once and only after its effect's time.
+// Every level's solving timeline, replayed through its scene in English,
+// Arabic and Turkish, passes it once and when the timeline says. The levels
+// are found by their files: every solution, and every planned level whose
+// scene exists (which then needs a solution).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "core/localization/strings.h"
+#include "engine/input/input_timeline.h"
 #include "level_fixture.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using level_test::LevelTest;
+using nlohmann::json;
 
-struct SolutionCase {
-  const char* scene;
-  double secondsToPass;  // from the timeline's end
-  double tolerance = 4.0 / 60;  // a drag may solve before its end
+// A drag may solve a few frames before its end.
+constexpr double kDefaultTolerance = 4.0 / 60;
+
+struct ReplayLanguage {
+  const char* code;  // as in the language files' names
+  engine::SystemLanguage device;
+};
+constexpr ReplayLanguage kLanguages[] = {
+    {"en", engine::SystemLanguage::English},
+    {"ar", engine::SystemLanguage::Arabic},
+    {"tr", engine::SystemLanguage::Turkish},
 };
 
-class Solution : public LevelTest, public ::testing::WithParamInterface<SolutionCase> {};
+json readJson(const fs::path& file) {
+  std::ifstream in(file);
+  return json::parse(in, nullptr, false, true);
+}
 
-TEST_P(Solution, ReplayedThroughTheScenePassesItOnceAfterTheEffect) {
+fs::path solutionsDir() { return level_test::solution("x").parent_path(); }
+
+struct SolutionCase {
+  std::string scene;
+  std::string language;  // empty: the scene is on none of the replayed lists
+  std::string name() const { return scene + "_" + (language.empty() ? std::string("nolist") : language); }
+};
+
+// Scenes of the plan's levels that exist, and every scene with a solution.
+std::set<std::string> levelScenes(std::vector<std::string>& stories) {
+  std::set<std::string> scenes;
+  json plan = readJson(fs::path(TANGLEWIT_TOOLS_DIR) / "level_plan.json");
+  if (plan.is_object() && plan.contains("stories"))
+    for (const auto& [story, s] : plan["stories"].items()) {
+      stories.push_back(story);
+      for (const json& level : s.value("levels", json::array())) {
+        std::string scene = story + std::to_string(level.value("number", -1));
+        if (fs::exists(harness::gameAssetsDir() / "scenes" / (scene + ".json"))) scenes.insert(scene);
+      }
+    }
+  for (const auto& f : fs::directory_iterator(solutionsDir()))
+    if (f.path().extension() == ".json") scenes.insert(f.path().stem().string());
+  return scenes;
+}
+
+// The (story, number) pairs a scene name can stand for: "SmithJoe21" is
+// SmithJoe2's level 1 or SmithJoe's level 21; the lists tell which.
+std::vector<std::pair<std::string, int>> splits(const std::string& scene, const std::vector<std::string>& stories) {
+  std::vector<std::pair<std::string, int>> out;
+  for (const std::string& s : stories) {
+    if (scene.compare(0, s.size(), s) != 0 || scene.size() == s.size() || scene.size() - s.size() > 6) continue;
+    std::string rest = scene.substr(s.size());
+    if (std::all_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isdigit(c); }))
+      out.emplace_back(s, std::stoi(rest));
+  }
+  return out;
+}
+
+bool onList(const std::string& language, const std::vector<std::pair<std::string, int>>& levels) {
+  json lists = readJson(harness::gameAssetsDir() / ("levels_" + language + ".json"));
+  for (const auto& [story, number] : levels) {
+    if (!lists.is_object() || !lists.contains(story) || !lists[story].is_array()) continue;
+    for (const json& n : lists[story])
+      if (n.is_number_integer() && n.get<int>() == number) return true;
+  }
+  return false;
+}
+
+std::vector<SolutionCase> solutionCases() {
+  std::vector<std::string> stories;
+  std::vector<SolutionCase> out;
+  for (const std::string& scene : levelScenes(stories)) {
+    auto levels = splits(scene, stories);
+    size_t before = out.size();
+    for (const ReplayLanguage& l : kLanguages)
+      if (onList(l.code, levels)) out.push_back({scene, l.code});
+    if (out.size() == before) out.push_back({scene, ""});
+  }
+  return out;
+}
+
+engine::SystemLanguage deviceLanguage(const std::string& code) {
+  for (const ReplayLanguage& l : kLanguages)
+    if (code == l.code) return l.device;
+  return engine::SystemLanguage::English;
+}
+
+class Solution : public LevelTest, public ::testing::WithParamInterface<SolutionCase> {
+ protected:
+  Solution() : LevelTest(deviceLanguage(GetParam().language)) {}
+};
+
+TEST_P(Solution, ReplayedThroughTheScenePassesItOnceWhenItSays) {
   const SolutionCase& c = GetParam();
+  ASSERT_FALSE(c.language.empty()) << c.scene << " is on none of the English, Arabic and Turkish level lists";
+  fs::path file = level_test::solution(c.scene);
+  ASSERT_TRUE(fs::exists(file)) << c.scene << " has a scene but no solution: add " << file.string();
+  auto timeline = engine::InputTimeline::load(file);
+  ASSERT_TRUE(timeline) << timeline.error();
+  ASSERT_TRUE(timeline->passAfter) << file.string() << " needs \"passAfter\": the seconds from its end to the pass";
+  double tolerance = timeline->tolerance.value_or(kDefaultTolerance);
+
   open(c.scene);
-  game.replay(level_test::solution(c.scene));
+  ASSERT_EQ(languageFileCode(Strings::curLang()), c.language);
+  game.replay(file);
   EXPECT_EQ(passes(), 0);
-  EXPECT_NEAR(runUntilPassed(), c.secondsToPass, c.tolerance);
+  EXPECT_NEAR(runUntilPassed(), *timeline->passAfter, tolerance);
   game.advance(2);
   EXPECT_EQ(passes(), 1);
   EXPECT_NE(game.activeScene(), c.scene);  // on along the road
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Solution,
-                         ::testing::Values(SolutionCase{"Tom100", 1.0}, SolutionCase{"Tom105", 3.0},
-                                           SolutionCase{"Tom106", 3.0}, SolutionCase{"Tom113", 3.0},
-                                           SolutionCase{"Tom116", 4.0}, SolutionCase{"Tom120", 3.0},
-                                           SolutionCase{"Tom101", 1.0}, SolutionCase{"Tom103", 4.0},
-                                           SolutionCase{"Tom109", 3.0}, SolutionCase{"Tom115", 3.0},
-                                           SolutionCase{"Tom121", 3.0}, SolutionCase{"Tom124", 3.0},
-                                           SolutionCase{"Emily136", 3.0}, SolutionCase{"Tom102", 2.8, 0.25},
-                                           SolutionCase{"Tom108", 3.5, 0.1}, SolutionCase{"Tom110", 2.7, 0.3},
-                                           SolutionCase{"Tom111", 2.8, 0.15}, SolutionCase{"Tom112", 2.9, 0.15}),
-                         [](const auto& i) { return std::string(i.param.scene); });
+INSTANTIATE_TEST_SUITE_P(Levels, Solution, ::testing::ValuesIn(solutionCases()),
+                         [](const auto& i) { return i.param.name(); });
+
+TEST(SolutionFiles, ASceneNameStandsForEachStoryItCanStartWith) {
+  using Level = std::pair<std::string, int>;
+  std::vector<std::string> stories{"Tom", "SmithJoe", "SmithJoe2"};
+  EXPECT_EQ(splits("Tom118", stories), (std::vector<Level>{{"Tom", 118}}));
+  EXPECT_EQ(splits("SmithJoe21", stories), (std::vector<Level>{{"SmithJoe", 21}, {"SmithJoe2", 1}}));
+  EXPECT_TRUE(splits("Tom", stories).empty());
+  EXPECT_TRUE(splits("Virus3", stories).empty());
+  EXPECT_TRUE(splits("Tom1x", stories).empty());
+}
 
 // Every main level scene the game ships loads with the level types.
 TEST_F(LevelTest, EveryShippedLevelSceneLoads) {
   int levels = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(harness::gameAssetsDir() / "scenes")) {
+  for (const auto& entry : fs::directory_iterator(harness::gameAssetsDir() / "scenes")) {
     std::string name = entry.path().stem().string();
     if (!std::isdigit(static_cast<unsigned char>(name.back()))) continue;
     game.loadScene(name);

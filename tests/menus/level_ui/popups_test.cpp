@@ -68,6 +68,16 @@ TEST_F(PopupsTest, EachPopupSlidesInFromItsEdgeAndTheBackKeyClosesItButNotTheLev
   EXPECT_TRUE(game.runUntilScene("StartScreen"));
 }
 
+TEST_F(PopupsTest, APopupLeftOpenWithItsSceneNoLongerHoldsTheBackKey) {
+  tap(chrome("BottomBar/HintButton"));
+  ASSERT_TRUE(ShowHintPanel::isOpened);
+  GameManager::LoadScene("NextLevel");
+  ASSERT_TRUE(game.runUntilScene("NextLevel"));
+  EXPECT_FALSE(GameManager::hintOrAdPanelOn());
+  back();
+  EXPECT_TRUE(game.runUntilScene("Tom100"));
+}
+
 TEST_F(PopupsTest, TheCloseButtonClosesAPopup) {
   tap(chrome("BottomBar/HintButton"));
   game.advance(0.4);

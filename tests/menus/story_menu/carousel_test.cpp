@@ -142,6 +142,28 @@ TEST_F(CarouselTest, AnotherStorysTileOpensThatStory) {
   EXPECT_EQ(gm().lastPlayedStory(), Story::Emily);
 }
 
+TEST_F(CarouselTest, TheStartPanelStartsTomAtItsUnlockedLevelOrLevel1OnceFinished) {
+  const struct {
+    int lastUnlocked;
+    const char* scene;
+  } cases[] = {{3, "Tom102"}, {18, "Tom100"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lastUnlocked);
+    open();
+    gm().currentStory = Story::Emily;
+    gm().SetLastUnlockedLevel(Story::Tom, c.lastUnlocked);
+    engine::GameObject& g = game.ctx().createObject("StartPanel");
+    g.setParent(&object("Canvas"), false);
+    auto& ready = g.addComponent<engine::Button>();
+    g.addComponent<StartPanel>().readyButton = engine::Handle<engine::Button>(&ready);
+    game.frames(1);
+    ready.onClick().invoke();
+    EXPECT_FALSE(ready.interactable());
+    ASSERT_TRUE(game.runUntilScene(c.scene));
+    EXPECT_EQ(gm().currentStory, Story::Tom);
+  }
+}
+
 TEST_F(CarouselTest, AFinishedStoryGlidesToItsTileAndPopsItsBadgeWhileSwipingWaits) {
   open();
   gm().SetLastUnlockedLevel(Story::Emily, 2);

@@ -1,4 +1,4 @@
-#include "engine/services/test_doubles.h"
+#include "support/service_doubles.h"
 
 namespace engine::doubles {
 
