@@ -115,11 +115,17 @@ void readDesktop(const JsonView& root, Reader& r, Settings& s) {
   flag("remoteConfigFromServer", d.remoteConfigFromServer);
   seconds("remoteConfigTimeoutSeconds", d.remoteConfigTimeoutSeconds);
   flag("offerwallConnects", d.offerwallConnects);
-  if (r.error.empty() && sec->has("offerwallLampsPerShow")) {
-    auto v = sec->integer("offerwallLampsPerShow");
+  if (r.error.empty() && sec->has("offerwallCurrency")) {
+    auto v = sec->string("offerwallCurrency");
     if (!v) return r.fail(v.error());
-    if (*v < 0 || *v > 1000000) return r.fail(fmt::format("{}/offerwallLampsPerShow: out of range", sec->where()));
-    d.offerwallLampsPerShow = static_cast<int>(*v);
+    if (v->empty()) return r.fail(fmt::format("{}/offerwallCurrency is empty", sec->where()));
+    d.offerwallCurrency = *v;
+  }
+  if (r.error.empty() && sec->has("offerwallPerShow")) {
+    auto v = sec->integer("offerwallPerShow");
+    if (!v) return r.fail(v.error());
+    if (*v < 0 || *v > 1000000) return r.fail(fmt::format("{}/offerwallPerShow: out of range", sec->where()));
+    d.offerwallPerShow = static_cast<int>(*v);
   }
 }
 

@@ -56,7 +56,8 @@ struct Settings {
     bool remoteConfigFromServer = false;   // fetch the remoteConfig addresses
     double remoteConfigTimeoutSeconds = 10;
     bool offerwallConnects = true;
-    int offerwallLampsPerShow = 10;        // earned by each showing of the wall
+    std::string offerwallCurrency = "Credits";  // the product's virtual currency
+    int offerwallPerShow = 10;             // earned by each showing of the wall
   };
   Desktop desktop;
 

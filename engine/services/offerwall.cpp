@@ -65,8 +65,8 @@ void DesktopOfferwall::showContent(const std::shared_ptr<OfferwallPlacement>& p)
   // The player completes an offer and comes back.
   later(0, [p](DesktopOfferwall& self) {
     auto b = self.readBalance();
-    int earned = settings().desktop.offerwallLampsPerShow;
-    if (b && b->currency == kCurrency && earned > 0) {
+    int earned = settings().desktop.offerwallPerShow;
+    if (b && b->currency == settings().desktop.offerwallCurrency && earned > 0) {
       Balance next = *b;
       next.balance = b->balance > std::numeric_limits<int>::max() - earned ? std::numeric_limits<int>::max()
                                                                             : b->balance + earned;
@@ -96,7 +96,7 @@ void DesktopOfferwall::getCurrencyBalance() {
 
 Result<DesktopOfferwall::Balance> DesktopOfferwall::readBalance() const {
   std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return Balance{kCurrency, 0};
+  if (!std::filesystem::exists(file_, ec)) return Balance{settings().desktop.offerwallCurrency, 0};
   auto doc = loadJsonFile(file_);
   if (!doc) return Result<Balance>::failure(doc.error());
   JsonView view(*doc, file_.string());

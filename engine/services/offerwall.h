@@ -48,13 +48,13 @@ class Offerwall {
 
 // The desktop's offerwall connects a moment after start (unless the settings
 // say it fails) and keeps the currency balance in a file of the data folder,
-// {"currency": "Lamps", "balance": N}; each showing of the wall stands for a
-// completed offer and adds desktop.offerwallLampsPerShow to it. A broken
+// {"currency": NAME, "balance": N}, NAME the product's currency
+// (desktop.offerwallCurrency); each showing of the wall stands for a
+// completed offer and adds desktop.offerwallPerShow to it. A broken
 // balance file fails the balance request; it is never overwritten.
 class DesktopOfferwall : public Offerwall, public std::enable_shared_from_this<DesktopOfferwall> {
  public:
   static constexpr const char* kFileName = "offerwall_balance.json";
-  static constexpr const char* kCurrency = "Lamps";
 
   explicit DesktopOfferwall(Context& ctx);
   // Starts the connection (the real SDK connects at app start).

@@ -2,6 +2,7 @@
 // through --input and seen through --screenshot; the level's bars.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app_run.h"
@@ -23,6 +24,13 @@ const json* findObject(const json& objects, const std::string& name) {
     if (const json* c = findObject(o["children"], name)) return c;
   }
   return nullptr;
+}
+
+// The scene of a story's first level in the shipped English list.
+std::string firstScene(const std::string& story) {
+  std::ifstream in(std::string(TANGLEWIT_SOURCE_ASSETS_DIR) + "/levels_en.json");
+  json lists = json::parse(in);
+  return story + std::to_string(lists.at(story).at(1).get<int>());
 }
 
 bool near(Rgba a, Rgba b) { return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3; }
@@ -73,7 +81,7 @@ TEST_F(MenusWindowTest, ADragBringsTheNextStoryToTheMiddleAndATapOpensItsLevel) 
 
   d = run("StartScreen", R"([{"frame": 5, "drag": [[540, 1000], [-160, 1000]], "seconds": 0.5},
                              {"frame": 80, "tap": [540, 1100]}])", "120");
-  EXPECT_EQ(d["scene"], "Emily136");
+  EXPECT_EQ(d["scene"], firstScene("Emily"));
   // The level carries the bars: coins and the four buttons below.
   const json* coins = object(d, "Amount");
   ASSERT_NE(coins, nullptr);

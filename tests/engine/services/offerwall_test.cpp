@@ -40,7 +40,10 @@ using Calls = std::vector<std::string>;
 }  // namespace
 
 TEST(DesktopOfferwall, ConnectsThenPlacementContentAndBalancesFromTheDataFolder) {
-  Wall w;
+  // The currency is the product's, named by the settings.
+  Settings::Desktop d;
+  d.offerwallCurrency = "Lamps";
+  Wall w(d);
   w.wall->start();
   EXPECT_FALSE(w.wall->isConnected());
   w.world.advance(1.1);

@@ -98,16 +98,17 @@ TEST(Services, DesktopSettingsAreOptionalAndChecked) {
   EXPECT_TRUE(plain->desktop.advertsAvailable);
   EXPECT_DOUBLE_EQ(plain->desktop.advertLoadSeconds, 2);
 
-  doc["desktop"] = {{"advertsAvailable", false}, {"advertSeconds", 1.5}, {"offerwallLampsPerShow", 3}};
+  doc["desktop"] = {{"advertsAvailable", false}, {"advertSeconds", 1.5}, {"offerwallPerShow", 3}, {"offerwallCurrency", "Stars"}};
   auto set = Settings::fromJsonText(doc.dump(), "settings");
   ASSERT_TRUE(set) << set.error();
   EXPECT_FALSE(set->desktop.advertsAvailable);
   EXPECT_DOUBLE_EQ(set->desktop.advertSeconds, 1.5);
-  EXPECT_EQ(set->desktop.offerwallLampsPerShow, 3);
+  EXPECT_EQ(set->desktop.offerwallPerShow, 3);
+  EXPECT_EQ(set->desktop.offerwallCurrency, "Stars");
   EXPECT_TRUE(set->desktop.fallbackAdvertsAvailable);
 
   for (engine::Json bad : {engine::Json{{"advertsAvailable", "yes"}}, engine::Json{{"advertSeconds", -1}},
-                           engine::Json{{"offerwallLampsPerShow", 2.5}}, engine::Json::array()}) {
+                           engine::Json{{"offerwallPerShow", 2.5}}, engine::Json{{"offerwallCurrency", ""}}, engine::Json::array()}) {
     doc["desktop"] = bad;
     auto r = Settings::fromJsonText(doc.dump(), "settings");
     EXPECT_FALSE(r) << bad.dump();

@@ -16,6 +16,13 @@ using menus_test::MenusTest;
 constexpr const char* kMenu = "Canvas/Carousel";
 std::string tile(const std::string& story) { return std::string(kMenu) + "/StoryButton" + story; }
 
+// The shipped lists, so that levels joining a story change no case: the
+// story's level count and the scene at a play index.
+int levelCount(Story story) { return static_cast<int>(Strings::levels().at(story).size()) - 2; }
+std::string sceneAt(Story story, int index) {
+  return std::string(storyName(story)) + std::to_string(Strings::levels().at(story).at(static_cast<std::size_t>(index)));
+}
+
 class CarouselTest : public MenusTest {
  protected:
   void open() {
@@ -39,7 +46,7 @@ TEST_F(CarouselTest, OnlyStoriesWithAPlayableLevelGetATileInTheStoryOrderThenCom
   EXPECT_EQ(order(), (std::vector<std::string>{"StoryButtonTom", "StoryButtonEmily", "StoryButtonComingSoon"}));
   EXPECT_FALSE(shown(tile("Joe")));
   EXPECT_TRUE(shown(tile("Tom")));
-  EXPECT_EQ(text(tile("Tom") + "/Info"), "0/17");
+  EXPECT_EQ(text(tile("Tom") + "/Info"), "0/" + std::to_string(levelCount(Story::Tom)));
   EXPECT_EQ(x("Tom"), 0);
   EXPECT_EQ(x("Emily"), 700);
   // Three tiles wrap at 1050: the coming-soon tile stands left of Tom.
@@ -115,17 +122,19 @@ TEST_F(CarouselTest, TheRowFollowsTheFingerWrapsAroundAndGlidesToTheNearestTile)
 }
 
 TEST_F(CarouselTest, ATapOpensTheStorysLastPlayedLevelOrLevel1OncePastItsLast) {
-  const struct {
+  struct Case {
     int lastPlayed;
     int index;
-    const char* scene;
-  } cases[] = {{1, 1, "Tom100"}, {3, 3, "Tom102"}, {17, 17, "Tom124"}, {18, 1, "Tom100"}, {40, 1, "Tom100"}};
+  };
+  open();
+  const int last = levelCount(Story::Tom);
+  const Case cases[] = {{1, 1}, {3, 3}, {last, last}, {last + 1, 1}, {40, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lastPlayed);
     open();
     gm().SetLastPlayedLevel(Story::Tom, c.lastPlayed);
     tap(tile("Tom") + "/Icon");
-    ASSERT_TRUE(game.runUntilScene(c.scene));
+    ASSERT_TRUE(game.runUntilScene(sceneAt(Story::Tom, c.index)));
     EXPECT_EQ(gm().currentStory, Story::Tom);
     EXPECT_EQ(gm().currentLevel(), c.index);
   }
@@ -137,16 +146,18 @@ TEST_F(CarouselTest, AnotherStorysTileOpensThatStory) {
   menu().GoToButton(1, true, nullptr);
   game.frames(1);
   tap(tile("Emily") + "/Icon");
-  ASSERT_TRUE(game.runUntilScene("Emily136"));
+  ASSERT_TRUE(game.runUntilScene(sceneAt(Story::Emily, 1)));
   EXPECT_EQ(gm().currentStory, Story::Emily);
   EXPECT_EQ(gm().lastPlayedStory(), Story::Emily);
 }
 
 TEST_F(CarouselTest, TheStartPanelStartsTomAtItsUnlockedLevelOrLevel1OnceFinished) {
-  const struct {
+  struct Case {
     int lastUnlocked;
-    const char* scene;
-  } cases[] = {{3, "Tom102"}, {18, "Tom100"}};
+    int index;
+  };
+  open();
+  const Case cases[] = {{3, 3}, {levelCount(Story::Tom) + 1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lastUnlocked);
     open();
@@ -159,14 +170,15 @@ TEST_F(CarouselTest, TheStartPanelStartsTomAtItsUnlockedLevelOrLevel1OnceFinishe
     game.frames(1);
     ready.onClick().invoke();
     EXPECT_FALSE(ready.interactable());
-    ASSERT_TRUE(game.runUntilScene(c.scene));
+    ASSERT_TRUE(game.runUntilScene(sceneAt(Story::Tom, c.index)));
     EXPECT_EQ(gm().currentStory, Story::Tom);
   }
 }
 
 TEST_F(CarouselTest, AFinishedStoryGlidesToItsTileAndPopsItsBadgeWhileSwipingWaits) {
   open();
-  gm().SetLastUnlockedLevel(Story::Emily, 2);
+  const int emily = levelCount(Story::Emily);
+  gm().SetLastUnlockedLevel(Story::Emily, emily + 1);
   gm().newCompletedStory = Story::Emily;
   open();
   double started = game.ctx().time().time - harness::Game::kStep;
@@ -190,7 +202,7 @@ TEST_F(CarouselTest, AFinishedStoryGlidesToItsTileAndPopsItsBadgeWhileSwipingWai
   game.advance(0.4);
   EXPECT_NEAR(object(tile("Emily") + "/Completed").transform().localScale().x, 1, 1e-4);
   EXPECT_TRUE(menu().canSwipe);
-  EXPECT_EQ(text(tile("Emily") + "/Info"), "1/1");
+  EXPECT_EQ(text(tile("Emily") + "/Info"), std::to_string(emily) + "/" + std::to_string(emily));
 }
 
 TEST_F(CarouselTest, ThePollAsksEnglishPlayersWhoFinishedEverythingOnce) {

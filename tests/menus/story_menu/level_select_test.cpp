@@ -91,7 +91,7 @@ TEST_F(LevelSelectTest, LockedLevelsAreInertAndUnlockedOnesOpen) {
   open(Story::Tom, 2);
   EXPECT_TRUE(button(0, 1).isEnabled);
   EXPECT_FALSE(button(0, 2).isEnabled);
-  EXPECT_EQ(component<engine::Image>("Canvas/LevelsPanel/LevelPage/Level3").sprite(), "emoji:🔒");
+  EXPECT_EQ(component<engine::Image>("Canvas/LevelsPanel/LevelPage/Level3/Icon").sprite(), "emoji:🔒");
   EXPECT_EQ(text("Canvas/LevelsPanel/LevelPage/Level3/Caption"), "LEVEL 3");
   game.input().tap(button(0, 2).gameObject());
   game.frames(5);
@@ -108,14 +108,14 @@ TEST_F(LevelSelectTest, SkippedLevelsAreMarkedUntilSolved) {
   gm().currentStory = Story::Tom;
   gm().SetLevelSkipped(1);
   open(Story::Tom, 3);
-  EXPECT_EQ(component<engine::Image>("Canvas/LevelsPanel/LevelPage/Level1").sprite(), "emoji:⏭️");
+  EXPECT_EQ(component<engine::Image>("Canvas/LevelsPanel/LevelPage/Level1/Icon").sprite(), "emoji:⏭️");
   EXPECT_TRUE(shown("Canvas/LevelsPanel/LevelPage/Level1/Skipped"));
-  EXPECT_EQ(component<engine::Image>("Canvas/LevelsPanel/LevelPage/Level2").sprite(), "emoji:🟢");
+  EXPECT_EQ(component<engine::Image>("Canvas/LevelsPanel/LevelPage/Level2/Icon").sprite(), "emoji:🟢");
   EXPECT_FALSE(shown("Canvas/LevelsPanel/LevelPage/Level2/Skipped"));
 
   gm().SetLevelNotSkipped(1);
   button(0, 0).UpdateSelf();
-  EXPECT_EQ(component<engine::Image>("Canvas/LevelsPanel/LevelPage/Level1").sprite(), "emoji:🟢");
+  EXPECT_EQ(component<engine::Image>("Canvas/LevelsPanel/LevelPage/Level1/Icon").sprite(), "emoji:🟢");
   EXPECT_FALSE(shown("Canvas/LevelsPanel/LevelPage/Level1/Skipped"));
 }
 
