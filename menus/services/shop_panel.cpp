@@ -3,7 +3,6 @@
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
 #include "engine/object/game_object.h"
-#include "engine/platform/settings.h"
 #include "menus/menu_support.h"
 #include "menus/services/offerwall_manager.h"
 #include "menus/settings/social_rewards.h"
@@ -38,17 +37,9 @@ void ShopPanel::Close() {
   if (GameManager* gm = GameManager::instance()) gm->OpenLevel(gm->currentLevel());
 }
 
-void ShopPanel::OpenFacebook() {
-  faceClicked = true;
-  const auto& s = engine::settings();
-  social_rewards::openPage(*this, leftApp, s.socialPageAppLink, s.socialPageWebUrl);
-}
+void ShopPanel::OpenFacebook() { social_rewards::openSocialPage(*this, leftApp, faceClicked); }
 
-void ShopPanel::OpenInstagram() {
-  instaClicked = true;
-  const auto& s = engine::settings();
-  social_rewards::openPage(*this, leftApp, s.photoProfileAppLink, s.photoProfileWebUrl);
-}
+void ShopPanel::OpenInstagram() { social_rewards::openPhotoProfile(*this, leftApp, instaClicked); }
 
 void ShopPanel::PurchaseCoins(int coins) {
   if (GameManager* gm = GameManager::instance()) gm->coins(gm->coins() + coins);

@@ -4,6 +4,7 @@
 #include "core/localization/strings.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/text/label.h"
 #include "engine/ui/image.h"
 
 void SelectLanguagePanel::Start() {
@@ -15,6 +16,10 @@ void SelectLanguagePanel::Start() {
     Language l = lang;
     button->onClick().addListener([this, l] { ChangeLanguage(l); }, this);
     if (auto* image = button->getComponent<engine::Image>()) image->setEnabled(l == current);
+    // The Arabic name reads right to left whatever the language in use.
+    if (l == Language::AR)
+      if (auto* caption = button->gameObject().getComponentInChildren<engine::Label>())
+        Strings::FixArabText(*caption, caption->text());
   }
 }
 

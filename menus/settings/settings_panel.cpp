@@ -146,17 +146,9 @@ void SettingsPanel::showSwitches() {
   show(notificationOnButton, notificationOffButton, IsNotificationsOn());
 }
 
-void SettingsPanel::OpenFacebook() {
-  faceClicked = true;
-  const auto& s = engine::settings();
-  social_rewards::openPage(*this, leftApp, s.socialPageAppLink, s.socialPageWebUrl);
-}
+void SettingsPanel::OpenFacebook() { social_rewards::openSocialPage(*this, leftApp, faceClicked); }
 
-void SettingsPanel::OpenInstagram() {
-  instaClicked = true;
-  const auto& s = engine::settings();
-  social_rewards::openPage(*this, leftApp, s.photoProfileAppLink, s.photoProfileWebUrl);
-}
+void SettingsPanel::OpenInstagram() { social_rewards::openPhotoProfile(*this, leftApp, instaClicked); }
 
 void SettingsPanel::Share() {
   menu_support::logEvent("c_share_settings");

@@ -4,6 +4,7 @@
 #include "core/game_manager/game_manager.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/platform/settings.h"
 #include "engine/platform/url_opener.h"
 #include "engine/prefs/store.h"
 
@@ -16,6 +17,18 @@ void openPage(engine::Component& owner, bool& leftApp, const std::string& appLin
   ExtensionMethods::WaitAndDo(&owner, 1, [left, webUrl] {
     if (!*left) engine::urlOpener().openUrl(webUrl);
   });
+}
+
+void openSocialPage(engine::Component& owner, bool& leftApp, bool& faceClicked) {
+  faceClicked = true;
+  const auto& s = engine::settings();
+  openPage(owner, leftApp, s.socialPageAppLink, s.socialPageWebUrl);
+}
+
+void openPhotoProfile(engine::Component& owner, bool& leftApp, bool& instaClicked) {
+  instaClicked = true;
+  const auto& s = engine::settings();
+  openPage(owner, leftApp, s.photoProfileAppLink, s.photoProfileWebUrl);
 }
 
 void payFirst(std::initializer_list<Reward> rewards) {

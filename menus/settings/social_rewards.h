@@ -28,6 +28,10 @@ struct Reward {
 // (no app took the link), the web address instead. leftApp is the owner's
 // flag that its pause handler sets.
 void openPage(engine::Component& owner, bool& leftApp, const std::string& appLink, const std::string& webUrl);
+// The social-network page and the photo-sharing profile of the settings, with
+// their reward flag set.
+void openSocialPage(engine::Component& owner, bool& leftApp, bool& faceClicked);
+void openPhotoProfile(engine::Component& owner, bool& leftApp, bool& instaClicked);
 // On a return to the app: the first reward whose flag is set is cleared and,
 // unless its key exists, paid, stored and its badge hidden.
 void payFirst(std::initializer_list<Reward> rewards);

@@ -54,8 +54,8 @@ TEST(OfferwallManager, NewLampsArePaidOnceAsCoins) {
 
 TEST(OfferwallManager, PaidLampsStayPaidAtTheNextStart) {
   harness::TempFolder data("data");
-  int coins = 0;
-  {
+  // One start of the same installation, answered with 30 Lamps.
+  auto startAndAnswer = [&] {
     harness::GameOptions o = gameAssets();
     o.dataFolder = data.path();
     harness::Game game(o);
@@ -63,16 +63,10 @@ TEST(OfferwallManager, PaidLampsStayPaidAtTheNextStart) {
     game.frames(1);
     game.services().offerwall->connect(true);
     game.services().offerwall->answerBalance("Lamps", 30);
-    coins = game.gameManager().coins();
-  }
-  harness::GameOptions o = gameAssets();
-  o.dataFolder = data.path();
-  harness::Game game(o);
-  game.loadScene("Loading");
-  game.frames(1);
-  game.services().offerwall->connect(true);
-  game.services().offerwall->answerBalance("Lamps", 30);
-  EXPECT_EQ(game.gameManager().coins(), coins);
+    return game.gameManager().coins();
+  };
+  int coins = startAndAnswer();
+  EXPECT_EQ(startAndAnswer(), coins);
 }
 
 TEST(OfferwallManager, TheBalanceIsPolledEvery300SecondsAndOnResume) {
