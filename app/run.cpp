@@ -197,6 +197,7 @@ int run(const Options& o) {
   FramePacer pacer(60);
   double dt = kHeadlessFrame;
   std::uint64_t frame = 0;
+  double timelineStart = 0;
   bool running = true;
   int code = 0;
   while (running) {
@@ -236,12 +237,15 @@ int run(const Options& o) {
     if (interactive && o.seconds && ctx.time().unscaledTime >= *o.seconds) break;
 
     try {
-      if (player) player->beforeFrame(frame, ctx.time().unscaledTime);
+      // A timeline starts once the scene has run its first frame, as a
+      // level test's does: nobody can touch a scene before it shows.
+      if (player && frame > 0) player->beforeFrame(frame - 1, ctx.time().unscaledTime - timelineStart);
     } catch (const std::exception& ex) {
       code = fail("{}", ex.what());
       break;
     }
     ctx.step(static_cast<float>(dt));
+    if (frame == 0) timelineStart = ctx.time().unscaledTime;
     ++frame;
     if (interactive) {
       window->present(*renderer);

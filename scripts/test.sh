@@ -14,8 +14,10 @@ usage: ./scripts/test.sh [--plain]
 
 Installs what the build needs (once), then builds and runs every test twice:
 a plain build (build/plain) and one with AddressSanitizer and
-UndefinedBehaviorSanitizer (build/asan). Tests run headless (offscreen video,
-dummy audio); no display is needed. At the end it prints each phase's time.
+UndefinedBehaviorSanitizer (build/asan). Then the fuzz targets (clang,
+build/fuzz) run once over their corpora (scripts/fuzz.sh --replay). Tests run
+headless (offscreen video, dummy audio); no display is needed. At the end it
+prints each phase's time.
 
   --plain   the plain build and its tests only (much quicker)
   --help    this text
@@ -53,6 +55,10 @@ if [ "$plain_only" -eq 0 ]; then
     -DCMAKE_CXX_FLAGS="-g1" -DTANGLEWIT_SANITIZE=ON -DTANGLEWIT_BENCH=OFF
   phase "build sanitizers" cmake --build build/asan -j "$jobs"
   phase "test sanitizers" ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 600
+
+  # The fuzz targets over their corpora once: a crash fixed stays fixed.
+  phase "build fuzz targets" env FUZZ_JOBS="$jobs" ./scripts/fuzz.sh --build
+  phase "fuzz corpora" env FUZZ_PARALLEL="$jobs" ./scripts/fuzz.sh --replay
 fi
 
 echo

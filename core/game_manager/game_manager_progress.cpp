@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/extension_methods/prefs_extended.h"
 #include "core/game_manager/game_manager.h"
@@ -130,9 +131,10 @@ bool GameManager::CanShowCrossPromo() {
   int level = currentLevel();
   int after = remote.showCrossPromoAfterLevel();
   if (level < after) return false;
-  int d = level - after;
-  int every = remote.showCrossPromoEveryXLevels();
-  int value = every == 0 ? d : every == -1 ? 0 : d % every;
+  // The rule comes from a remote answer: any int, so the sums are wider.
+  std::int64_t d = std::int64_t{level} - after;
+  std::int64_t every = remote.showCrossPromoEveryXLevels();
+  std::int64_t value = every == 0 ? d : every == -1 ? 0 : d % every;
   return value == 0;
 }
 

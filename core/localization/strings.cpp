@@ -49,7 +49,7 @@ engine::Result<TextMap> parseTexts(const std::string& file) {
   for (auto it = json->begin(); it != json->end(); ++it) {
     if (!it->is_string())
       return engine::Result<TextMap>::failure(
-          fmt::format("{}: text \"{}\" is a {}, not a string", file, it.key(), engine::jsonTypeName(*it)));
+          fmt::format("{}: text \"{}\" is {}, not a string", file, it.key(), engine::jsonTypeName(*it)));
     out.emplace(it.key(), it->get<std::string>());
   }
   return out;

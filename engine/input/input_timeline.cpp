@@ -27,6 +27,9 @@ constexpr ActionName kActions[] = {
     {"resume", Kind::Resume}, {"hold", Kind::Hold},
 };
 constexpr const char* kOptions[] = {"frame", "time", "finger", "seconds", "from", "to", "strength", "languages"};
+// A gesture is played as one step per frame, all queued when it starts: an
+// hour is far beyond any replay, and keeps a typo from queueing billions.
+constexpr float kMaxGestureSeconds = 3600;
 
 struct Bad : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -101,6 +104,7 @@ TimelineEntry entry(const json& e, int index) {
     out.finger = e["finger"].get<int>();
   }
   out.seconds = number(e, "seconds", out.seconds, what);
+  if (out.seconds > kMaxGestureSeconds) throw Bad(what + ": \"seconds\" is more than an hour");
   switch (out.kind) {
     case Kind::Tap:
     case Kind::Press:
@@ -136,6 +140,7 @@ TimelineEntry entry(const json& e, int index) {
     case Kind::Shake:
       if (!v.is_number() || !std::isfinite(v.get<float>()) || v.get<float>() <= 0) throw Bad(what + ": seconds of shaking");
       out.seconds = v.get<float>();
+      if (out.seconds > kMaxGestureSeconds) throw Bad(what + ": more than an hour of shaking");
       out.strength = number(e, "strength", 4, what, true);
       break;
     case Kind::Back:
@@ -322,17 +327,18 @@ void TimelinePlayer::start(const TimelineEntry& e, std::uint64_t f) {
     case Kind::Pinch: {
       Vec2 c = point(e.targets[0]);
       auto place = [c](float dist) { return std::pair<Vec2, Vec2>{c - Vec2{dist * 0.5f, 0}, c + Vec2{dist * 0.5f, 0}}; };
-      auto [a0, b0] = place(e.from);
-      at(0, [&d, a0, b0] {
-        d.touchDown(0, a0);
-        d.touchDown(1, b0);
+      // Pairs, not structured bindings: clang 14 cannot capture those.
+      std::pair<Vec2, Vec2> start = place(e.from);
+      at(0, [&d, start] {
+        d.touchDown(0, start.first);
+        d.touchDown(1, start.second);
       });
       int n = framesFor(e.seconds);
       for (int k = 1; k <= n; ++k) {
-        auto [a, b] = place(lerp(e.from, e.to, static_cast<float>(k) / static_cast<float>(n)));
-        at(static_cast<std::uint64_t>(k), [&d, a, b] {
-          d.touchMove(0, a);
-          d.touchMove(1, b);
+        std::pair<Vec2, Vec2> now = place(lerp(e.from, e.to, static_cast<float>(k) / static_cast<float>(n)));
+        at(static_cast<std::uint64_t>(k), [&d, now] {
+          d.touchMove(0, now.first);
+          d.touchMove(1, now.second);
         });
       }
       at(static_cast<std::uint64_t>(n + 1), [&d] {

@@ -23,11 +23,7 @@ std::string escapePointerToken(std::string_view key) {
 }  // namespace
 
 Result<Json> parseJson(std::string_view text, std::string_view what) {
-  try {
-    return Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
-    // The byte counter points one past the offending character.
-    std::size_t at = e.byte == 0 ? 0 : e.byte - 1;
+  auto failure = [&](std::size_t at, std::string_view reason) {
     if (at > text.size()) at = text.size();
     std::size_t line = 1, column = 1;
     for (std::size_t i = 0; i < at; ++i) {
@@ -38,11 +34,26 @@ Result<Json> parseJson(std::string_view text, std::string_view what) {
         ++column;
       }
     }
+    return Result<Json>::failure(fmt::format("{}: invalid JSON at line {}, column {}: {}", what, line, column, reason));
+  };
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const Json::parse_error& e) {
     std::string msg = e.what();
     // Keep the library's reason, without its own prefix and byte count.
     if (auto p = msg.find("syntax error"); p != std::string::npos) msg = msg.substr(p);
     else if (auto q = msg.find("]: "); q != std::string::npos) msg = msg.substr(q + 3);
-    return Result<Json>::failure(fmt::format("{}: invalid JSON at line {}, column {}: {}", what, line, column, msg));
+    // The byte counter points one past the offending character.
+    return failure(e.byte == 0 ? 0 : e.byte - 1, msg);
+  } catch (const Json::exception& e) {
+    // A number too large for a double ("1e400") comes as another kind of
+    // error, without a position: the number it names is found in the text.
+    std::string msg = e.what();
+    if (auto q = msg.find("] "); q != std::string::npos) msg = msg.substr(q + 2);
+    std::size_t at = 0;
+    if (auto open = msg.find('\''), close = msg.rfind('\''); open != std::string::npos && close > open)
+      at = text.find(msg.substr(open + 1, close - open - 1));
+    return failure(at == std::string_view::npos ? 0 : at, msg);
   }
 }
 

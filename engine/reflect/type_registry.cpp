@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/log/log.h"
@@ -316,6 +318,8 @@ void floats(const Json& j, ReadContext& c, size_t minN, size_t maxN, float* out,
     c.fail(fmt::format("expected {}, got {}", what, kindOf(j)));
   for (size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) c.fail(fmt::format("expected {}, element {} is {}", what, i, kindOf(j[i])));
+    if (std::fabs(j[i].get<double>()) > FLT_MAX)
+      c.fail(fmt::format("expected {}, element {} is beyond a float", what, i));
     out[i] = j[i].get<float>();
   }
 }
@@ -341,7 +345,8 @@ long long readInteger(const Json& j, ReadContext& c, long long lo, long long hi)
     v = j.get<long long>();
   } else if (j.is_number_float()) {
     double d = j.get<double>();
-    if (d != static_cast<double>(static_cast<long long>(d))) c.fail(fmt::format("expected an integer, got {}", d));
+    // Range first: converting a double beyond long long is undefined.
+    if (!(std::fabs(d) < 9.2e18) || std::trunc(d) != d) c.fail(fmt::format("expected an integer, got {}", d));
     v = static_cast<long long>(d);
   } else {
     c.fail(fmt::format("expected an integer, got {}", kindOf(j)));
@@ -352,6 +357,8 @@ long long readInteger(const Json& j, ReadContext& c, long long lo, long long hi)
 
 double readNumber(const Json& j, ReadContext& c) {
   if (!j.is_number()) c.fail(fmt::format("expected a number, got {}", kindOf(j)));
+  // Fields are floats: a larger number would become infinity.
+  if (std::fabs(j.get<double>()) > FLT_MAX) c.fail(fmt::format("number {} is beyond a float", j.get<double>()));
   return j.get<double>();
 }
 

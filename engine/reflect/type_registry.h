@@ -306,7 +306,7 @@ class TypeBuilder {
     FieldInfo f;
     f.name = name;
     f.typeName = codec::typeName<Handle<P>>();
-    f.read = [getter, setter, self](void* p, const Json& j, ReadContext& c) {
+    f.read = [setter, self](void* p, const Json& j, ReadContext& c) {
       std::string path = codec::readPath(j, c);
       T* target = &self(p);
       std::invoke(setter, *target, static_cast<P*>(nullptr));

@@ -51,8 +51,9 @@ void copyTree(Context& ctx, const TypeRegistry& types, const GameObject& top, co
   for (auto& c : from.components()) {
     if (c->destroyPending()) continue;
     const TypeInfo* t = types.typeOf(*c);
+    const Component& comp = *c;  // typeid of a plain reference: no call inside it
     if (!t || !t->create)
-      throw SceneError("", pathIn(top, from), codec::cppName(typeid(*c)),
+      throw SceneError("", pathIn(top, from), codec::cppName(typeid(comp)),
                        "cannot clone: the component type is not registered");
     Component& copy = to.addComponent(t->create());
     if (!c->enabled()) copy.setEnabled(false);

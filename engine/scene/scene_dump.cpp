@@ -38,7 +38,8 @@ Json dumpObject(const TypeRegistry& types, const GameObject& g) {
     if (c->destroyPending()) continue;
     Json e = Json::object();
     const TypeInfo* t = types.typeOf(*c);
-    e["type"] = t ? t->name : codec::cppName(typeid(*c));
+    const Component& comp = *c;  // typeid of a plain reference: no call inside it
+    e["type"] = t ? t->name : codec::cppName(typeid(comp));
     if (!c->enabled()) e["enabled"] = false;
     if (t)
       for (const FieldInfo* f : t->allFields()) e[f->name] = f->write(TypeRegistry::instance(*c), w);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include "engine/context/context.h"
 #include "engine/log/log.h"
@@ -18,13 +20,48 @@ Json colorJson(const std::optional<NotificationColor>& c) {
   return Json::array({c->r, c->g, c->b, c->a});
 }
 
+// A whole number in [lo, hi], else nothing. The library's own conversion
+// wraps a wide integer round and is undefined for a float beyond the type.
+std::optional<int> wholeIn(const Json& j, int lo, int hi) {
+  double v = 0;
+  if (j.is_number_unsigned()) {
+    if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) return std::nullopt;
+    v = static_cast<double>(j.get<std::uint64_t>());
+  } else if (j.is_number_integer()) {
+    v = static_cast<double>(j.get<std::int64_t>());
+  } else if (j.is_number_float()) {
+    v = j.get<double>();
+  } else {
+    return std::nullopt;
+  }
+  if (!(v >= lo && v <= hi) || std::trunc(v) != v) return std::nullopt;
+  return static_cast<int>(v);
+}
+
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+int intOf(const Json& j, const char* key) {
+  auto v = wholeIn(j, kIntMin, kIntMax);
+  if (!v) throw std::invalid_argument(fmt::format("\"{}\" is not a whole number within the int range", key));
+  return *v;
+}
+int intOr(const Json& obj, const char* key, int fallback) {
+  auto it = obj.find(key);
+  return it == obj.end() ? fallback : intOf(*it, key);
+}
+
+// Ids wrap round to 1 rather than overflow.
+int idAfter(int id) { return id == kIntMax ? 1 : id + 1; }
+
 std::optional<NotificationColor> colorFrom(const Json& j) {
   if (!j.is_array() || j.size() != 4) return std::nullopt;
   NotificationColor c;
   std::uint8_t* parts[] = {&c.r, &c.g, &c.b, &c.a};
   for (std::size_t i = 0; i < 4; ++i) {
-    if (!j[i].is_number_integer() || j[i].get<int>() < 0 || j[i].get<int>() > 255) return std::nullopt;
-    *parts[i] = static_cast<std::uint8_t>(j[i].get<int>());
+    auto v = wholeIn(j[i], 0, 255);
+    if (!v) return std::nullopt;
+    *parts[i] = static_cast<std::uint8_t>(*v);
   }
   return c;
 }
@@ -57,7 +94,7 @@ Json toJson(const ScheduledNotification& s) {
 ScheduledNotification fromJson(const Json& j) {
   ScheduledNotification s;
   NotificationParams& p = s.params;
-  p.id = j.at("id").get<int>();
+  p.id = intOf(j.at("id"), "id");
   s.fireAtUnixSeconds = j.at("fireAt").get<double>();
   p.delaySeconds = j.value("delay", 0.0);
   p.title = j.value("title", "");
@@ -65,15 +102,18 @@ ScheduledNotification fromJson(const Json& j) {
   p.ticker = j.value("ticker", "");
   p.sound = j.value("sound", true);
   p.vibrate = j.value("vibrate", false);
-  p.vibrationPatternMs = j.value("vibrationPattern", std::vector<int>{});
+  if (auto it = j.find("vibrationPattern"); it != j.end()) {
+    if (!it->is_array()) throw std::invalid_argument("\"vibrationPattern\" is not a list");
+    for (const Json& ms : *it) p.vibrationPatternMs.push_back(intOf(ms, "vibrationPattern"));
+  }
   p.light = j.value("light", false);
-  p.lightOnMs = j.value("lightOnMs", 0);
-  p.lightOffMs = j.value("lightOffMs", 0);
+  p.lightOnMs = intOr(j, "lightOnMs", 0);
+  p.lightOffMs = intOr(j, "lightOffMs", 0);
   if (j.contains("lightColor")) p.lightColor = colorFrom(j["lightColor"]);
   p.smallIcon = j.value("smallIcon", "");
   if (j.contains("smallIconColor")) p.smallIconColor = colorFrom(j["smallIconColor"]);
   p.largeIcon = j.value("largeIcon", "");
-  int mode = j.value("executeMode", 0);
+  int mode = intOr(j, "executeMode", 0);
   p.executeMode =
       mode >= 0 && mode <= 2 ? static_cast<NotificationExecuteMode>(mode) : NotificationExecuteMode::Inexact;
   p.callbackData = j.value("callbackData", "");
@@ -133,9 +173,15 @@ double DesktopLocalNotifications::nowUnix() const {
 
 bool DesktopLocalNotifications::rearm(ScheduledNotification& s, double now) {
   double interval = s.params.repeatIntervalSeconds;
-  if (!s.params.repeat || !(interval >= 1)) return false;
+  if (!s.params.repeat || !(interval >= 1) || !std::isfinite(interval)) return false;
   double missed = std::floor((now - s.fireAtUnixSeconds) / interval) + 1;
-  s.fireAtUnixSeconds += std::max(1.0, missed) * interval;
+  double next = s.fireAtUnixSeconds + std::max(1.0, missed) * interval;
+  // A time far in the past steps too coarsely to land after now: one
+  // interval from now then, so that it is not due again at every frame.
+  if (!(next > now)) next = now + interval;
+  // Beyond a double it could not be saved: it ends here.
+  if (!std::isfinite(next)) return false;
+  s.fireAtUnixSeconds = next;
   return true;
 }
 
@@ -151,10 +197,10 @@ void DesktopLocalNotifications::load() {
   } else {
     try {
       const Json& root = *doc;
-      nextId = root.at("nextId").get<int>();
+      nextId = intOf(root.at("nextId"), "nextId");
       for (const Json& n : root.at("notifications")) {
         read.push_back(fromJson(n));
-        nextId = std::max(nextId, read.back().params.id + 1);
+        nextId = std::max(nextId, idAfter(read.back().params.id));
       }
     } catch (const std::exception& e) {
       problem = fmt::format("{}: {}", file_.string(), e.what());
@@ -181,13 +227,24 @@ void DesktopLocalNotifications::save() {
   if (!st) logError("local notifications: cannot save the schedule: {}", st.error);
 }
 
+int DesktopLocalNotifications::takeId() {
+  // Past the top ids start again at 1, skipping those still scheduled.
+  auto used = [&](int id) {
+    return std::any_of(scheduled_.begin(), scheduled_.end(), [&](const ScheduledNotification& o) { return o.params.id == id; });
+  };
+  int id = nextId_;
+  while (used(id)) id = idAfter(id);
+  nextId_ = idAfter(id);
+  return id;
+}
+
 void DesktopLocalNotifications::cancelAll() {
   scheduled_.clear();
   save();
 }
 
 int DesktopLocalNotifications::newId() {
-  int id = nextId_++;
+  int id = takeId();
   save();
   return id;
 }
@@ -199,8 +256,8 @@ int DesktopLocalNotifications::schedule(const NotificationParams& params) {
   }
   ScheduledNotification s;
   s.params = params;
-  if (s.params.id <= 0) s.params.id = nextId_++;
-  nextId_ = std::max(nextId_, s.params.id + 1);
+  if (s.params.id <= 0) s.params.id = takeId();
+  nextId_ = std::max(nextId_, idAfter(s.params.id));
   s.fireAtUnixSeconds = nowUnix() + params.delaySeconds;
   // An id names one notification: scheduling it again replaces it.
   std::erase_if(scheduled_, [&](const ScheduledNotification& o) { return o.params.id == s.params.id; });

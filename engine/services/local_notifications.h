@@ -124,6 +124,8 @@ class DesktopLocalNotifications : public LocalNotifications,
   double nowUnix() const;
   void load();
   void save();
+  // The next free id (never one still scheduled).
+  int takeId();
   // Moves a due entry to its next time; false when it does not repeat.
   static bool rearm(ScheduledNotification& s, double now);
 

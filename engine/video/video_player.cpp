@@ -17,7 +17,7 @@ void VideoPlayer::reset() {
   texture_.reset();
   error_.clear();
   clock_ = 0;
-  prepared_ = playing_ = pending_ = false;
+  prepared_ = playing_ = pending_ = ended_ = false;
 }
 
 void VideoPlayer::fail(std::string why) {
@@ -39,7 +39,8 @@ void VideoPlayer::Prepare() {
   auto first = decoder_->next();
   if (!first) return fail(first.error());
   if (!*first) return fail(fmt::format("video {}: no frame in it", path));
-  texture_ = std::make_shared<PixelTexture>();
+  // A restart draws into the texture that raw images already show.
+  if (!texture_) texture_ = std::make_shared<PixelTexture>();
   decoder_->copyTo(*texture_);
   error_.clear();
   clock_ = 0;
@@ -47,6 +48,11 @@ void VideoPlayer::Prepare() {
 }
 
 void VideoPlayer::Play() {
+  // After the end it starts again from the first frame.
+  if (ended_) {
+    prepared_ = pending_ = ended_ = false;
+    decoder_.reset();
+  }
   Prepare();
   if (prepared_) playing_ = true;
 }
@@ -65,6 +71,7 @@ void VideoPlayer::Update() {
       }
       if (!*r) {  // the end: the last frame stays
         playing_ = false;
+        ended_ = true;
         return;
       }
       pending_ = true;

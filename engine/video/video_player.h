@@ -13,7 +13,7 @@ class VideoDecoder;
 // Plays a local video file into a texture that a raw image shows. Prepare
 // opens the file and decodes its first frame; Play runs the frames on with
 // game time while the component is enabled, and holds the last frame at the
-// end. A file that is missing or cannot be decoded is logged once with its
+// end; Play after the end starts again. A file that is missing or cannot be decoded is logged once with its
 // name and the reason; the player then stays unprepared.
 class VideoPlayer : public Component {
  public:
@@ -48,6 +48,7 @@ class VideoPlayer : public Component {
   bool prepared_ = false;
   bool playing_ = false;
   bool pending_ = false;  // the decoder holds a frame not yet shown
+  bool ended_ = false;
 };
 
 }  // namespace engine

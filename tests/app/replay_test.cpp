@@ -58,7 +58,7 @@ TEST_F(ReplayTest, TimelineDrivesTheSceneAndTheDumpShowsTheOutcome) {
     {"frame": 18, "pause": true},
     {"frame": 19, "resume": true},
     {"frame": 20, "pause": true}
-  ]})", {"--frames", "21"});
+  ]})", {"--frames", "22"});  // the scene's first frame, then timeline frames 0 to 20
   ASSERT_EQ(last.exitCode, 0) << last.err;
   EXPECT_EQ(d["scene"], "demo");
   // Two taps on the button by name and path; the one on an empty spot counts nothing.
@@ -85,7 +85,7 @@ TEST_F(ReplayTest, TimelineDrivesTheSceneAndTheDumpShowsTheOutcome) {
     taps += e["service"] == "analytics" && e["call"] == "event" && e["name"] == "demo_tap" ? 1 : 0;
   }
   EXPECT_EQ(taps, 2) << d["analytics"].dump();
-  EXPECT_EQ(d["frames"], 21);
+  EXPECT_EQ(d["frames"], 22);
 }
 
 // Entries for other languages than the game's are left out.
@@ -166,6 +166,26 @@ TEST(HeadlessReplay, TheSameTimelineEndsInTheSameSceneOnEveryRun) {
     EXPECT_EQ(sceneAfter(before), "Tom100") << "run " << run;
     EXPECT_EQ(sceneAfter(after), next) << "run " << run;
   }
+}
+
+// The level tests' solutions play in the app as in the tests: each, replayed
+// headless, leaves its level for the next scene.
+TEST(HeadlessReplay, EverySolutionOfTheLevelTestsWinsItsLevelInTheApp) {
+  namespace fs = std::filesystem;
+  TempFolder tmp;
+  int played = 0;
+  for (const auto& e : fs::recursive_directory_iterator(fs::path(__FILE__).parent_path().parent_path() / "levels")) {
+    if (e.path().parent_path().filename() != "solutions" || e.path().extension() != ".json") continue;
+    std::string scene = e.path().stem().string();
+    fs::remove_all(tmp / "data");
+    auto dump = tmp / "dump.json";
+    RunResult r = runTanglewit(tmp, {"--headless", "--scene", scene, "--input", e.path().string(), "--seconds", "20",
+                                     "--dump", dump.string()});
+    ASSERT_EQ(r.exitCode, 0) << scene << ": " << r.err;
+    EXPECT_NE(json::parse(readAll(dump))["scene"], scene) << scene << " was not won";
+    ++played;
+  }
+  EXPECT_GE(played, 18);
 }
 
 }  // namespace

@@ -256,7 +256,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CrossPromoRow{"EveryZeroOnlyOnce", 20, 5, 0, 0, {5}},
                       CrossPromoRow{"EveryMinusOneAlways", 20, 18, -1, 0, {18, 19, 20}},
                       CrossPromoRow{"NegativeEveryKeepsTheSignOfD", 100, 0, -7, 99, {0, 7, 14}},
-                      CrossPromoRow{"RatioZeroNever", 0, 0, 1, 0, {}}),
+                      CrossPromoRow{"RatioZeroNever", 0, 0, 1, 0, {}},
+                      // Remote values at the ends of int once overflowed the distance.
+                      CrossPromoRow{"ExtremeRemoteValues", 100, -2147483647 - 1, -2147483647 - 1, 0, {0}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(GameManagerTest, CrossPromoBucketIsDrawnOnceAndKept) {

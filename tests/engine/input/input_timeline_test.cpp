@@ -78,6 +78,28 @@ TEST_F(TimelineTest, TimedEntriesStartAtTheirGameTime) {
   EXPECT_EQ(Input::of(ctx).deviceOrientation(), DeviceOrientation::LandscapeRight);
 }
 
+// Each step of a gesture is queued when it starts: a huge duration once hung
+// the player while it queued billions of steps.
+TEST(TimelineParse, GesturesOfMoreThanAnHourAreRefused) {
+  struct Case {
+    const char* timeline;
+    bool ok;
+  };
+  const Case cases[] = {
+      {R"([{"frame": 0, "drag": [[0, 0], [10, 10]], "seconds": 10000000}])", false},
+      {R"([{"frame": 0, "hold": [5, 5], "seconds": 3601}])", false},
+      {R"([{"frame": 0, "shake": 1e9}])", false},
+      {R"([{"frame": 0, "pinch": [5, 5], "seconds": 3600}])", true},
+  };
+  for (const Case& c : cases) {
+    auto t = InputTimeline::parse(c.timeline, "t");
+    EXPECT_EQ(t.ok(), c.ok) << c.timeline << " " << t.error();
+    if (!c.ok) {
+      EXPECT_NE(t.error().find("entry 0"), std::string::npos) << t.error();
+    }
+  }
+}
+
 // Entries limited to languages play only in them; the last step, and so the
 // end the checks count from, is the language's own.
 TEST_F(TimelineTest, LanguageEntriesPlayOnlyInTheirLanguages) {

@@ -17,6 +17,20 @@ TEST(Json, ParseErrorsNameWhatAndWhere) {
   }
 }
 
+// A number beyond a double is its own kind of library error; it once escaped
+// every reader of JSON files.
+TEST(Json, NumbersBeyondADoubleAreParseErrors) {
+  for (const char* bad : {"1e400", "[-1e400]", "{\"fireAt\": 2e308}"}) {
+    auto e = engine::parseJson(bad, "answer");
+    ASSERT_FALSE(e) << bad;
+    EXPECT_EQ(e.error().rfind("answer: invalid JSON at line 1", 0), 0u) << e.error();
+    EXPECT_NE(e.error().find("number overflow"), std::string::npos) << e.error();
+  }
+  auto r = engine::parseJson("{\n  \"a\": [1,\n    1e999]}", "x");
+  ASSERT_FALSE(r);
+  EXPECT_NE(r.error().find("line 3, column 5"), std::string::npos) << r.error();
+}
+
 TEST(Json, TypedReadsNameThePathOfTheFault) {
   auto doc = engine::parseJson(R"({"geo": {"country": "US", "region": 5}, "list": [1, "two"]})", "geolocation answer");
   ASSERT_TRUE(doc);

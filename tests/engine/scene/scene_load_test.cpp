@@ -209,6 +209,13 @@ TEST(SceneErrors, EachKindOfBadFileNamesFileObjectAndField) {
        {{"t", R"({"root": {"name": "T", "children": [{"name": "A"}]}})"}},
        "scenes/s.json", "T/A", "overrides[0].children", "expected an array of objects"},
       {"not JSON", R"({"objects": [ )", {}, "scenes/s.json", "", "", "not valid JSON"},
+      // Numbers past what the field holds were once undefined conversions.
+      {"an integer field beyond any integer", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 1e20}]}]})", {},
+       "scenes/s.json", "A", "Probe.count", "expected an integer, got 1e+20"},
+      {"a float field beyond a float", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": 1e300}]}]})", {},
+       "scenes/s.json", "A", "Probe.speed", "is beyond a float"},
+      {"a position beyond a float", R"({"objects": [{"name": "A", "transform": {"position": [1e39, 0]}}]})", {},
+       "scenes/s.json", "A", "transform.position", "element 0 is beyond a float"},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.what);

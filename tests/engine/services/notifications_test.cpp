@@ -156,7 +156,12 @@ TEST(DesktopLocalNotifications, DueWhileRunningIsShownAndRepeats) {
 }
 
 TEST(DesktopLocalNotifications, BrokenScheduleFileStartsEmptyAndIsKeptAside) {
-  for (const char* text : {"{ not json", R"({"nextId": 1, "notifications": [{"id": "x"}]})", "[]"}) {
+  // Numbers beyond an int or a double once crashed the reader.
+  for (const char* text : {"{ not json", R"({"nextId": 1, "notifications": [{"id": "x"}]})", "[]",
+                           R"({"nextId": 1, "notifications": [{"id": 1e10, "fireAt": 1}]})",
+                           R"({"nextId": 1, "notifications": [{"id": 2, "fireAt": 1, "lightOnMs": 1e300}]})",
+                           R"({"nextId": 1, "notifications": [{"id": 2, "fireAt": 1, "vibrationPattern": [3000000000]}]})",
+                           R"({"nextId": 1, "notifications": [{"id": 2, "fireAt": 1e400}]})"}) {
     SCOPED_TRACE(text);
     TempDir dir;
     services_test::writeText(dir / DesktopLocalNotifications::kFileName, text);
@@ -169,6 +174,30 @@ TEST(DesktopLocalNotifications, BrokenScheduleFileStartsEmptyAndIsKeptAside) {
     service->schedule(gift());
     EXPECT_EQ(service->scheduled().size(), 1u);
   }
+}
+
+TEST(DesktopLocalNotifications, IdsAtTheTopOfTheRangeWrapRoundWithoutReplacingOne) {
+  TempDir dir;
+  services_test::writeText(dir / DesktopLocalNotifications::kFileName,
+                           R"({"nextId": 2147483647, "notifications": [{"id": 2147483647, "fireAt": 1900000000},
+                                                                        {"id": 1, "fireAt": 1900000000}]})");
+  World w(dir.path());
+  auto service = std::make_shared<DesktopLocalNotifications>(w.ctx, nullptr);
+  ASSERT_EQ(service->scheduled().size(), 2u);
+  EXPECT_EQ(service->schedule(gift()), 2) << "past the top, the first free id";
+  EXPECT_EQ(service->newId(), 3);
+  EXPECT_EQ(service->scheduled().size(), 3u) << "nothing scheduled was replaced";
+}
+
+TEST(DesktopLocalNotifications, ARepeatFarInThePastComesBackOneIntervalFromNow) {
+  TempDir dir;
+  services_test::writeText(dir / DesktopLocalNotifications::kFileName,
+                           R"({"nextId": 2, "notifications": [{"id": 1, "fireAt": -1e300, "repeat": true,
+                                                                "repeatInterval": 60}]})");
+  World w(dir.path(), {}, 1'800'000'000);
+  auto service = std::make_shared<DesktopLocalNotifications>(w.ctx, nullptr);
+  ASSERT_EQ(service->scheduled().size(), 1u);
+  EXPECT_DOUBLE_EQ(service->scheduled()[0].fireAtUnixSeconds, 1'800'000'060) << "not due again at every frame";
 }
 
 TEST(LibnotifyNotifier, WithoutANotificationServiceItDeclinesAndLogsOnce) {

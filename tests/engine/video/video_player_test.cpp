@@ -113,6 +113,14 @@ TEST_F(VideoPlayerTest, FramesAdvanceWithGameTimeAndTheLastOneStays) {
   EXPECT_TRUE(p.isPrepared());
   advance(0.5);
   EXPECT_EQ(p.texture()->version, version + 1) << "only the last frame was added after the end";
+  // Played again, it starts from the first frame, in the same texture.
+  const PixelTexture* shown = p.texture().get();
+  p.Play();
+  EXPECT_EQ(p.texture().get(), shown);
+  EXPECT_TRUE(p.isPlaying());
+  EXPECT_EQ(blue(), 0);
+  advance(0.15);
+  EXPECT_EQ(blue(), 40);
 }
 
 TEST_F(VideoPlayerTest, ANewAddressDropsWhatWasPrepared) {
