@@ -1,11 +1,18 @@
 #pragma once
 
 // Drags with the finger held between steps, for the levels whose pieces
-// are dragged onto targets.
+// are dragged onto targets, and the sounds such levels play.
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include "core/components/draggable_item.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/wav_file.h"
+#include "engine/ui/image.h"
 #include "levels/main/level_fixture.h"
 
 namespace level_test {
@@ -44,6 +51,28 @@ class DragTest : public LevelTest {
   }
   void drag(const std::string& from, const std::string& to) { drag(from, at(to)); }
   engine::Vec2 anchored(const std::string& path) { return object(path).transform().anchoredPosition(); }
+
+  // A short sound under the game's asset root, found by name as scenes
+  // name clips.
+  std::shared_ptr<engine::AudioClip> sound(const std::string& name, double seconds) {
+    auto& audio = engine::AudioSystem::of(game.ctx());
+    engine::testing::writeWav(audio.assetRoot() / (name + ".wav"), seconds);
+    return audio.clip(name);
+  }
+  // Sources of the scene or the audio manager playing the clip.
+  int playing(const std::shared_ptr<engine::AudioClip>& clip) {
+    int n = 0;
+    for (auto* s : game.ctx().findObjectsOfType<engine::AudioSource>()) n += s->isPlaying() && s->clip() == clip;
+    return n;
+  }
+  const std::string& sprite(const std::string& path) { return component<engine::Image>(path).sprite(); }
+  bool dragEnabled(const std::string& path) { return component<DraggableItem>(path).enabled(); }
+  // The level passes, and only once.
+  void expectPassesOnce() {
+    EXPECT_GT(runUntilPassed(), 0);
+    game.advance(1);
+    EXPECT_EQ(passes(), 1);
+  }
 
   engine::Vec2 lastPoint_{};
 };
