@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "menus/level_ui/hint_panels.h"
 #include "menus/level_ui/level_bars.h"
+#include "menus/level_ui/next_level_panel.h"
 #include "menus/level_ui/skip_level_panel.h"
 #include "menus/rewards/watch_ad_panel.h"
 #include "menus/services/cross_promo/register_cross_promo_types.h"
@@ -98,6 +99,15 @@ void registerLevelUi(engine::TypeRegistry& r) {
       .field("hintCostField", &LevelBottomPanel::hintCostField)
       .field("hint2CostField", &LevelBottomPanel::hint2CostField)
       .field("skipCostField", &LevelBottomPanel::skipCostField);
+  r.type<NextLevelPanel>("NextLevelPanel")
+      .field("crossPromo", &NextLevelPanel::crossPromo)
+      .field("adIcon", &NextLevelPanel::adIcon)
+      .field("nextButton", &NextLevelPanel::nextButton)
+      .field("shareBonusIcon", &NextLevelPanel::shareBonusIcon)
+      .field("coinAdRewardField", &NextLevelPanel::coinAdRewardField)
+      .field("shareClicked", &NextLevelPanel::shareClicked)
+      .method("GoToNextLevel", &NextLevelPanel::GoToNextLevel)
+      .method("Share", &NextLevelPanel::Share);
   r.type<CoinsPanel>("CoinsPanel").field("coinsTextField", &CoinsPanel::coinsTextField);
 }
 

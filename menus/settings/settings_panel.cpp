@@ -154,7 +154,7 @@ void SettingsPanel::Share() {
   menu_support::logEvent("c_share_settings");
   shareClicked = true;
   leftApp = false;
-  engine::urlOpener().share(formatText(text("settings_share_text"), hyperURL()), "Tanglewit");
+  social_rewards::openShareSheet();
 }
 
 void SettingsPanel::SendEmail() {

@@ -1,7 +1,10 @@
 #include "menus/settings/social_rewards.h"
 
+#include <fmt/format.h>
+
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
+#include "core/localization/strings.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/platform/settings.h"
@@ -9,6 +12,22 @@
 #include "engine/prefs/store.h"
 
 namespace social_rewards {
+
+void openShareSheet() {
+  const auto& texts = Strings::cur();
+  auto it = texts.find("settings_share_text");
+  std::string pattern = it == texts.end() ? std::string() : it->second;
+  std::string link = engine::settings().shareLink;
+  std::string text;
+  try {
+    text = fmt::format(fmt::runtime(pattern), link);
+  } catch (const fmt::format_error& e) {
+    // A broken translation still shares the link.
+    engine::logError("share: text \"{}\" does not format: {}", pattern, e.what());
+    text = pattern + " " + link;
+  }
+  engine::urlOpener().share(text, "Tanglewit");
+}
 
 void openPage(engine::Component& owner, bool& leftApp, const std::string& appLink, const std::string& webUrl) {
   leftApp = false;

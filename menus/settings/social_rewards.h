@@ -32,6 +32,9 @@ void openPage(engine::Component& owner, bool& leftApp, const std::string& appLin
 // their reward flag set.
 void openSocialPage(engine::Component& owner, bool& leftApp, bool& faceClicked);
 void openPhotoProfile(engine::Component& owner, bool& leftApp, bool& instaClicked);
+// The share sheet with the translated share text holding the share link
+// (a setting) and the game's title.
+void openShareSheet();
 // On a return to the app: the first reward whose flag is set is cleared and,
 // unless its key exists, paid, stored and its badge hidden.
 void payFirst(std::initializer_list<Reward> rewards);
