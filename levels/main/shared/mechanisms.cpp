@@ -1,10 +1,12 @@
 #include "levels/main/shared/mechanisms.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "core/game_manager/game_manager.h"
 #include "core/localization/strings.h"
+#include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
@@ -15,6 +17,21 @@ bool LevelMechanisms::OrientationOnce(bool& flag, int target) {
   if (flag || GameManager::orientation() != target) return false;
   flag = true;
   return true;
+}
+
+void LevelMechanisms::PrepareShake(float interval, float kernelWidth, float& threshold, float& factor,
+                                   engine::Vec3& lowPassValue) {
+  threshold *= threshold;
+  factor = interval / kernelWidth;
+  lowPassValue = engine::Input::get().acceleration();
+}
+
+bool LevelMechanisms::Shaken(float factor, float squaredThreshold, engine::Vec3& lowPassValue) {
+  engine::Vec3 a = engine::Input::get().acceleration();
+  // A zero kernel width gives an infinite factor: the average is the reading.
+  lowPassValue = lowPassValue + (a - lowPassValue) * std::clamp(factor, 0.0f, 1.0f);
+  engine::Vec3 d = a - lowPassValue;
+  return engine::Vec3::dot(d, d) >= squaredThreshold;
 }
 
 void LevelMechanisms::WireNumberPad(const engine::Component& owner, const NumberPad& pad,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/math.h"
 #include "engine/object/object.h"
 #include "engine/reflect/asset_ref.h"
 
@@ -29,6 +30,16 @@ struct LevelMechanisms {
   // the phone in target while flag is clear; it then sets flag. Turning the
   // phone back undoes nothing.
   static bool OrientationOnce(bool& flag, int target);
+
+  // Low-pass shake test on the level's own fields. PrepareShake, when the
+  // scene starts, squares threshold in place, sets factor to interval over
+  // kernel width and starts the average at the current reading. Shaken, each
+  // frame, moves the average towards the reading by factor and is true on
+  // every frame the reading stands at least the threshold off it; the level
+  // acts on the first one under its own flag.
+  static void PrepareShake(float interval, float kernelWidth, float& threshold, float& factor,
+                           engine::Vec3& lowPassValue);
+  static bool Shaken(float factor, float squaredThreshold, engine::Vec3& lowPassValue);
 
   // Number pad: the digit button at index i types i into field while it
   // holds fewer than maxLength characters (a further digit is refused
