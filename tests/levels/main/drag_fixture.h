@@ -12,6 +12,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/wav_file.h"
+#include "engine/input/input_types.h"
 #include "engine/ui/image.h"
 #include "levels/main/level_fixture.h"
 
@@ -23,6 +24,11 @@ class DragTest : public LevelTest {
 
  protected:
   engine::Vec2 at(const std::string& path) { return engine::TestInputDriver::screenPointOf(object(path)); }
+  // The phone held in o; the level reads it over the next frames.
+  void turn(engine::DeviceOrientation o, int frames = 2) {
+    game.input().orientation(o);
+    game.frames(frames);
+  }
   // Finger 0 down on from; moveTo slides it over seconds; it stays down
   // until release.
   void press(const std::string& from) {

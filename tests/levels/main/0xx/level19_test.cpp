@@ -18,10 +18,6 @@ const std::string L = "Canvas/Level/";
 class Level19Test : public DragTest {
  protected:
   using DragTest::DragTest;
-  void turn(DeviceOrientation o, int frames = 2) {
-    game.input().orientation(o);
-    game.frames(frames);
-  }
 };
 
 TEST_F(Level19Test, Level19TheTearsRunBackOverThreeSecondsEvenWhenTurnedBack) {

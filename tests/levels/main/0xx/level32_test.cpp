@@ -15,10 +15,6 @@ const std::string L = "Canvas/Level/";
 class Level32Test : public DragTest {
  protected:
   using DragTest::DragTest;
-  void turn(DeviceOrientation o, int frames = 2) {
-    game.input().orientation(o);
-    game.frames(frames);
-  }
 };
 
 struct FaceCase {

@@ -18,10 +18,6 @@ const std::string L = "Canvas/Level/";
 class Level33Test : public DragTest {
  protected:
   using DragTest::DragTest;
-  void turn(DeviceOrientation o, int frames = 2) {
-    game.input().orientation(o);
-    game.frames(frames);
-  }
 };
 
 TEST_F(Level33Test, Level33LandscapeLeftOpensTheDoorOnceAndStopsTheMeowing) {
