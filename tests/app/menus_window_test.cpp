@@ -4,6 +4,9 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app_run.h"
 #include "shot.h"
@@ -13,24 +16,49 @@ namespace {
 
 using nlohmann::json;
 
-// The story tiles' card colours (scene data of the start screen).
-const Rgba kTom{232, 163, 61, 255};
-const Rgba kEmily{123, 196, 127, 255};
 const Rgba kComingSoon{158, 158, 158, 255};
 
 const json* findObject(const json& objects, const std::string& name) {
   for (const json& o : objects) {
-    if (o["name"] == name) return &o;
+    if (o.value("name", "") == name) return &o;
+    if (!o.contains("children")) continue;
     if (const json* c = findObject(o["children"], name)) return c;
   }
   return nullptr;
 }
 
+json shipped(const std::string& file) {
+  std::ifstream in(std::string(TANGLEWIT_SOURCE_ASSETS_DIR) + "/" + file);
+  return json::parse(in, nullptr, true, true);
+}
+
 // The scene of a story's first level in the shipped English list.
 std::string firstScene(const std::string& story) {
-  std::ifstream in(std::string(TANGLEWIT_SOURCE_ASSETS_DIR) + "/levels_en.json");
-  json lists = json::parse(in);
-  return story + std::to_string(lists.at(story).at(1).get<int>());
+  return story + std::to_string(shipped("levels_en.json").at(story).at(1).get<int>());
+}
+
+// The stories of the shipped story order (the core's default, which a run
+// that opens the start screen directly keeps), split by whether their
+// shipped English list holds a level: so that levels joining a story
+// change no case.
+std::vector<std::string> storiesInOrder(bool playable) {
+  json lists = shipped("levels_en.json");
+  std::stringstream order(shipped("remote_config_2.json").at("story_order").get<std::string>());
+  std::vector<std::string> out;
+  for (std::string story; std::getline(order, story, '/');)
+    if (lists.contains(story) && (lists[story].size() > 2) == playable) out.push_back(story);
+  return out;
+}
+
+// A story tile's card colour, from the start screen's scene.
+Rgba cardColour(const std::string& story) {
+  const json scene = shipped("scenes/StartScreen.json");
+  const json* tile = findObject(scene["objects"], "StoryButton" + story);
+  const json* card = tile ? findObject((*tile)["children"], "Card") : nullptr;
+  if (!card) return {};
+  std::string hex = card->at("components").at(0).at("color").get<std::string>();
+  auto channel = [&](int i) { return std::stoi(hex.substr(1 + 2 * static_cast<size_t>(i), 2), nullptr, 16); };
+  return {channel(0), channel(1), channel(2), 255};
 }
 
 bool near(Rgba a, Rgba b) { return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3; }
@@ -62,26 +90,34 @@ TEST_F(MenusWindowTest, TheStartScreenShowsThePlayableStoriesAndTheComingSoonTil
   EXPECT_EQ(d["scene"], "StartScreen");
   Shot shot(png());
   ASSERT_TRUE(shot.ok());
-  // Tom in the middle, Emily peeking in on the right, coming soon on the left.
-  expectColour(shot, 230, 580, kTom, "Tom's tile in the middle");
-  expectColour(shot, 1075, 1000, kEmily, "Emily's tile on the right");
+  // The first playable story in the middle, the second peeking in on the
+  // right, coming soon on the left.
+  std::vector<std::string> playable = storiesInOrder(true);
+  ASSERT_GE(playable.size(), 2u);
+  expectColour(shot, 230, 580, cardColour(playable[0]), "the first story's tile in the middle");
+  expectColour(shot, 1075, 1000, cardColour(playable[1]), "the second story's tile on the right");
   expectColour(shot, 5, 1000, kComingSoon, "the coming-soon tile on the left");
   // The stories without levels have no tile.
-  const json* joe = object(d, "StoryButtonJoe");
-  ASSERT_NE(joe, nullptr);
-  EXPECT_FALSE((*joe)["active"].get<bool>());
+  for (const std::string& story : storiesInOrder(false)) {
+    const json* tile = object(d, "StoryButton" + story);
+    ASSERT_NE(tile, nullptr) << story;
+    EXPECT_FALSE((*tile)["active"].get<bool>()) << story;
+  }
 }
 
 TEST_F(MenusWindowTest, ADragBringsTheNextStoryToTheMiddleAndATapOpensItsLevel) {
+  std::vector<std::string> playable = storiesInOrder(true);
+  ASSERT_GE(playable.size(), 2u);
+  const Rgba second = cardColour(playable[1]);
   json d = run("StartScreen", R"([{"frame": 5, "drag": [[540, 1000], [-160, 1000]], "seconds": 0.5}])", "80");
   Shot shot(png());
   ASSERT_TRUE(shot.ok());
-  expectColour(shot, 230, 580, kEmily, "Emily's tile in the middle");
-  EXPECT_FALSE(near(shot.at(1075, 1000), kEmily)) << "Emily left the right edge";
+  expectColour(shot, 230, 580, second, "the second story's tile in the middle");
+  EXPECT_FALSE(near(shot.at(1075, 1000), second)) << "the second story's tile left the right edge";
 
   d = run("StartScreen", R"([{"frame": 5, "drag": [[540, 1000], [-160, 1000]], "seconds": 0.5},
                              {"frame": 80, "tap": [540, 1100]}])", "120");
-  EXPECT_EQ(d["scene"], firstScene("Emily"));
+  EXPECT_EQ(d["scene"], firstScene(playable[1]));
   // The level carries the bars: coins and the four buttons below.
   const json* coins = object(d, "Amount");
   ASSERT_NE(coins, nullptr);

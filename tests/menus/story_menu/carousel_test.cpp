@@ -23,9 +23,20 @@ std::string sceneAt(Story story, int index) {
   return std::string(storyName(story)) + std::to_string(Strings::levels().at(story).at(static_cast<std::size_t>(index)));
 }
 
+// The first story whose shipped lists hold no level ("" when all do).
+std::string storyWithoutLevels() {
+  for (int s = 0; s <= static_cast<int>(Story::CaptainMary); ++s)
+    if (levelCount(static_cast<Story>(s)) <= 0) return std::string(storyName(static_cast<Story>(s)));
+  return "";
+}
+
 class CarouselTest : public MenusTest {
  protected:
-  void open() {
+  // The row is Tom, Emily and coming soon: the order names a story without
+  // levels between them, whichever other stories gain levels.
+  void open() { open("Tom/" + storyWithoutLevels() + "/Emily"); }
+  void open(const std::string& storyOrder) {
+    GameManager::storyOrderStr = storyOrder;
     game.loadScene("StartScreen");
     game.frames(1);
   }
@@ -41,10 +52,11 @@ class CarouselTest : public MenusTest {
 };
 
 TEST_F(CarouselTest, OnlyStoriesWithAPlayableLevelGetATileInTheStoryOrderThenComingSoon) {
+  const std::string none = storyWithoutLevels();
+  ASSERT_FALSE(none.empty());
   open();
-  // The shipped lists give Tom and Emily levels; the other stories are [0, 999].
   EXPECT_EQ(order(), (std::vector<std::string>{"StoryButtonTom", "StoryButtonEmily", "StoryButtonComingSoon"}));
-  EXPECT_FALSE(shown(tile("Joe")));
+  EXPECT_FALSE(shown(tile(none)));
   EXPECT_TRUE(shown(tile("Tom")));
   EXPECT_EQ(text(tile("Tom") + "/Info"), "0/" + std::to_string(levelCount(Story::Tom)));
   EXPECT_EQ(x("Tom"), 0);
@@ -56,8 +68,7 @@ TEST_F(CarouselTest, OnlyStoriesWithAPlayableLevelGetATileInTheStoryOrderThenCom
 }
 
 TEST_F(CarouselTest, AStoryNamedTwiceInTheOrderHasOneTile) {
-  GameManager::storyOrderStr = "Emily/Tom/Emily/Joe";
-  open();
+  open("Emily/Tom/Emily/" + storyWithoutLevels());
   EXPECT_EQ(order(), (std::vector<std::string>{"StoryButtonEmily", "StoryButtonTom", "StoryButtonComingSoon"}));
 }
 
