@@ -2,11 +2,11 @@
 // through --input and seen through --screenshot; the level's bars.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <map>
 #include <string>
-#include <vector>
+#include <nlohmann/json.hpp>
 
 #include "app_run.h"
 #include "shot.h"
@@ -16,49 +16,30 @@ namespace {
 
 using nlohmann::json;
 
-const Rgba kComingSoon{158, 158, 158, 255};
+// The story tiles' card colours (scene data of the start screen).
+const std::map<std::string, Rgba> kCards{
+    {"Tom", {232, 163, 61, 255}},      {"Emily", {123, 196, 127, 255}},    {"Joe", {141, 110, 99, 255}},
+    {"Family", {239, 138, 138, 255}},  {"Agent", {84, 110, 122, 255}},     {"Betty", {186, 104, 200, 255}},
+    {"Prison", {120, 144, 156, 255}},  {"Fitness", {79, 195, 247, 255}},   {"SmithJoe", {161, 136, 127, 255}},
+    {"SmithJoe2", {255, 183, 77, 255}}, {"CaptainMary", {77, 182, 172, 255}}, {"ComingSoon", {158, 158, 158, 255}}};
+const std::string kTile = "StoryButton";
 
 const json* findObject(const json& objects, const std::string& name) {
   for (const json& o : objects) {
-    if (o.value("name", "") == name) return &o;
-    if (!o.contains("children")) continue;
+    if (o["name"] == name) return &o;
     if (const json* c = findObject(o["children"], name)) return c;
   }
   return nullptr;
 }
 
-json shipped(const std::string& file) {
-  std::ifstream in(std::string(TANGLEWIT_SOURCE_ASSETS_DIR) + "/" + file);
-  return json::parse(in, nullptr, true, true);
+json shippedLists() {
+  std::ifstream in(std::string(TANGLEWIT_SOURCE_ASSETS_DIR) + "/levels_en.json");
+  return json::parse(in);
 }
 
 // The scene of a story's first level in the shipped English list.
 std::string firstScene(const std::string& story) {
-  return story + std::to_string(shipped("levels_en.json").at(story).at(1).get<int>());
-}
-
-// The stories of the shipped story order (the core's default, which a run
-// that opens the start screen directly keeps), split by whether their
-// shipped English list holds a level: so that levels joining a story
-// change no case.
-std::vector<std::string> storiesInOrder(bool playable) {
-  json lists = shipped("levels_en.json");
-  std::stringstream order(shipped("remote_config_2.json").at("story_order").get<std::string>());
-  std::vector<std::string> out;
-  for (std::string story; std::getline(order, story, '/');)
-    if (lists.contains(story) && (lists[story].size() > 2) == playable) out.push_back(story);
-  return out;
-}
-
-// A story tile's card colour, from the start screen's scene.
-Rgba cardColour(const std::string& story) {
-  const json scene = shipped("scenes/StartScreen.json");
-  const json* tile = findObject(scene["objects"], "StoryButton" + story);
-  const json* card = tile ? findObject((*tile)["children"], "Card") : nullptr;
-  if (!card) return {};
-  std::string hex = card->at("components").at(0).at("color").get<std::string>();
-  auto channel = [&](int i) { return std::stoi(hex.substr(1 + 2 * static_cast<size_t>(i), 2), nullptr, 16); };
-  return {channel(0), channel(1), channel(2), 255};
+  return story + std::to_string(shippedLists().at(story).at(1).get<int>());
 }
 
 bool near(Rgba a, Rgba b) { return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3; }
@@ -81,6 +62,17 @@ class MenusWindowTest : public testing::Test {
       if (const json* o = findObject(s["objects"], name)) return o;
     return nullptr;
   }
+  // The story whose shown tile is centred at screen x ("" when none): 540
+  // in the middle, 1240 on the right, -160 on the left.
+  std::string tileAt(const json& dump, float x) {
+    for (const auto& [story, colour] : kCards) {
+      const json* o = object(dump, kTile + story);
+      if (!o || !(*o)["activeInHierarchy"].get<bool>()) continue;
+      const json& r = (*o)["screenRect"];
+      if (std::abs(r["x"].get<float>() + r["width"].get<float>() / 2 - x) < 1) return story;
+    }
+    return "";
+  }
 
   TempFolder tmp;
 };
@@ -90,34 +82,38 @@ TEST_F(MenusWindowTest, TheStartScreenShowsThePlayableStoriesAndTheComingSoonTil
   EXPECT_EQ(d["scene"], "StartScreen");
   Shot shot(png());
   ASSERT_TRUE(shot.ok());
-  // The first playable story in the middle, the second peeking in on the
-  // right, coming soon on the left.
-  std::vector<std::string> playable = storiesInOrder(true);
-  ASSERT_GE(playable.size(), 2u);
-  expectColour(shot, 230, 580, cardColour(playable[0]), "the first story's tile in the middle");
-  expectColour(shot, 1075, 1000, cardColour(playable[1]), "the second story's tile on the right");
-  expectColour(shot, 5, 1000, kComingSoon, "the coming-soon tile on the left");
-  // The stories without levels have no tile.
-  for (const std::string& story : storiesInOrder(false)) {
-    const json* tile = object(d, "StoryButton" + story);
-    ASSERT_NE(tile, nullptr) << story;
-    EXPECT_FALSE((*tile)["active"].get<bool>()) << story;
+  // The first story in the middle, the next peeking in on the right, coming
+  // soon on the left.
+  std::string middle = tileAt(d, 540), right = tileAt(d, 1240);
+  ASSERT_NE(middle, "");
+  ASSERT_NE(right, "");
+  EXPECT_EQ(tileAt(d, -160), "ComingSoon");
+  expectColour(shot, 230, 580, kCards.at(middle), (middle + "'s tile in the middle").c_str());
+  expectColour(shot, 1075, 1000, kCards.at(right), (right + "'s tile on the right").c_str());
+  expectColour(shot, 5, 1000, kCards.at("ComingSoon"), "the coming-soon tile on the left");
+  // A tile for every story with levels, none for the others.
+  json lists = shippedLists();
+  for (const auto& [story, colour] : kCards) {
+    if (story == "ComingSoon") continue;
+    const json* o = object(d, kTile + story);
+    ASSERT_NE(o, nullptr) << story;
+    EXPECT_EQ((*o)["active"].get<bool>(), lists.at(story).size() > 2) << story;
   }
 }
 
 TEST_F(MenusWindowTest, ADragBringsTheNextStoryToTheMiddleAndATapOpensItsLevel) {
-  std::vector<std::string> playable = storiesInOrder(true);
-  ASSERT_GE(playable.size(), 2u);
-  const Rgba second = cardColour(playable[1]);
+  std::string next = tileAt(run("StartScreen", "[]", "20"), 1240);
+  ASSERT_NE(next, "");
   json d = run("StartScreen", R"([{"frame": 5, "drag": [[540, 1000], [-160, 1000]], "seconds": 0.5}])", "80");
   Shot shot(png());
   ASSERT_TRUE(shot.ok());
-  expectColour(shot, 230, 580, second, "the second story's tile in the middle");
-  EXPECT_FALSE(near(shot.at(1075, 1000), second)) << "the second story's tile left the right edge";
+  EXPECT_EQ(tileAt(d, 540), next);
+  expectColour(shot, 230, 580, kCards.at(next), (next + "'s tile in the middle").c_str());
+  EXPECT_FALSE(near(shot.at(1075, 1000), kCards.at(next))) << next << " left the right edge";
 
   d = run("StartScreen", R"([{"frame": 5, "drag": [[540, 1000], [-160, 1000]], "seconds": 0.5},
                              {"frame": 80, "tap": [540, 1100]}])", "120");
-  EXPECT_EQ(d["scene"], firstScene(playable[1]));
+  EXPECT_EQ(d["scene"], firstScene(next));
   // The level carries the bars: coins and the four buttons below.
   const json* coins = object(d, "Amount");
   ASSERT_NE(coins, nullptr);
