@@ -16,6 +16,8 @@
 #include "menus/level_ui/next_level_panel.h"
 #include "menus/level_ui/skip_level_panel.h"
 #include "menus/rewards/bonus_panel.h"
+#include "menus/rewards/gift_panels.h"
+#include "menus/rewards/register_gift_types.h"
 #include "menus/rewards/watch_ad_panel.h"
 #include "menus/rewards/wheel_panel.h"
 #include "menus/services/cross_promo/register_cross_promo_types.h"
@@ -40,7 +42,7 @@ class MenusPopupsLink : public PopupsLink {
       case Popup::WatchAdPanel: return WatchAdPanel::isOpened;
       case Popup::SkipLevelPanel: return SkipLevelPanel::isOpened;
       case Popup::SelectLanguagePanel: return SelectLanguagePanel::isOpened;
-      case Popup::GiftPanel: return false;
+      case Popup::GiftPanel: return GiftPanel::isOpened;
     }
     return false;
   }
@@ -180,6 +182,7 @@ void registerMenusTypes(engine::TypeRegistry& r) {
   registerLevelRate(r);
   registerWheelPanel(r);
   registerBonusPanel(r);
+  registerGiftTypes(r);
   registerStoryMenu(r);
   registerServiceTypes(r);
   registerSettingsTypes(r);
