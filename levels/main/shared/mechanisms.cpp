@@ -4,9 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "core/components/button_extended.h"
+#include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
 #include "core/localization/strings.h"
 #include "engine/input/input.h"
+#include "engine/object/transform.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
@@ -99,4 +102,57 @@ void LevelMechanisms::WireCounter(const engine::Component& owner, int& count,
     PlayButtonClick();
     f(b, *c);
   });
+}
+
+void LevelMechanisms::WirePressCounter(const engine::Component& owner, const PressCounter& rule, int& presses,
+                                       bool& gameOver, const std::vector<engine::Handle<ButtonExtended>>& buttons,
+                                       std::function<void(ButtonExtended& pressed)> onComplete,
+                                       std::function<void(ButtonExtended& pressed)> onLonePress) {
+  auto complete = std::make_shared<std::function<void(ButtonExtended&)>>(std::move(onComplete));
+  auto lone = std::make_shared<std::function<void(ButtonExtended&)>>(std::move(onLonePress));
+  for (const auto& h : buttons) {
+    ButtonExtended* b = SceneRefs::Need(h, owner, "buttons");
+    if (!b) continue;
+    engine::Handle<ButtonExtended> handle(b);
+    b->onPress().addListener(
+        [&owner, &presses, &gameOver, rule, complete, lone, handle] {
+          if (gameOver) return;
+          ButtonExtended* pressed = handle.get();
+          if (!pressed) return;
+          if (presses++ == rule.needed - 1) {
+            gameOver = true;
+            if (*complete) (*complete)(*pressed);
+          } else if (rule.lonePressDelay >= 0 && *lone) {
+            ExtensionMethods::WaitAndDo(&owner, rule.lonePressDelay, [&gameOver, lone, handle] {
+              if (gameOver) return;
+              if (ButtonExtended* b2 = handle.get()) (*lone)(*b2);
+            });
+          }
+        },
+        &owner);
+    b->onRelease().addListener([&presses] { --presses; }, &owner);
+  }
+}
+
+bool LevelMechanisms::Pinch(engine::Transform& item, float& initialFingersDistance, engine::Vec3& initialScale,
+                            float scaleMin, float scaleMax) {
+  const engine::Input& in = engine::Input::get();
+  if (in.touchCount() != 2) return false;
+  engine::Touch a = in.getTouch(0), b = in.getTouch(1);
+  if (!a.down() || !b.down()) return false;
+  float distance = (a.position - b.position).length();
+  if (a.phase == engine::TouchPhase::Began || b.phase == engine::TouchPhase::Began) {
+    initialFingersDistance = distance;
+    initialScale = item.localScale();
+    return false;
+  }
+  if (a.phase != engine::TouchPhase::Moved && b.phase != engine::TouchPhase::Moved) return false;
+  // Two fingers pressed on one spot give no distance to measure against.
+  if (initialFingersDistance <= 0) return false;
+  float factor = distance / initialFingersDistance;
+  engine::Vec3 s = item.localScale();
+  s.x = std::clamp(factor * initialScale.x, scaleMin, scaleMax);
+  s.y = std::clamp(factor * initialScale.y, scaleMin, scaleMax);
+  item.setLocalScale(s);
+  return true;
 }

@@ -9,10 +9,13 @@
 #include "engine/object/object.h"
 #include "engine/reflect/asset_ref.h"
 
+class ButtonExtended;
+
 namespace engine {
 class Button;
 class Component;
 class Label;
+class Transform;
 }  // namespace engine
 
 // Mechanisms many level scripts repeat, each taking the level's own
@@ -66,4 +69,29 @@ struct LevelMechanisms {
                           const engine::Handle<engine::Button>& plus, const engine::Handle<engine::Button>& minus,
                           const engine::Handle<engine::Button>& submit,
                           std::function<void(engine::Button& submit, int count)> onSubmit);
+
+  // Press counter: every finger that presses one of buttons adds 1 to
+  // presses and every release takes 1 off, so presses counts the fingers
+  // held on them. The press that brings it to `needed` while gameOver is
+  // clear sets gameOver and calls onComplete with the pressed button; once
+  // gameOver is set presses are ignored (releases still subtract). With
+  // lonePressDelay at 0 or more, a press that does not complete the set
+  // calls onLonePress that many seconds later unless gameOver was set
+  // meanwhile.
+  struct PressCounter {
+    int needed = 2;
+    float lonePressDelay = -1;  // below 0: a lone press does nothing
+  };
+  static void WirePressCounter(const engine::Component& owner, const PressCounter& rule, int& presses,
+                               bool& gameOver, const std::vector<engine::Handle<ButtonExtended>>& buttons,
+                               std::function<void(ButtonExtended& pressed)> onComplete,
+                               std::function<void(ButtonExtended& pressed)> onLonePress = {});
+
+  // Two-finger pinch, run each frame the level allows it: with exactly two
+  // touches down, a touch that has just begun stores their distance and
+  // item's scale; otherwise a moved touch scales item's x and y by the
+  // distance over the stored one, each clamped to scaleMin..scaleMax. True
+  // when it scaled the item.
+  static bool Pinch(engine::Transform& item, float& initialFingersDistance, engine::Vec3& initialScale,
+                    float scaleMin, float scaleMax);
 };

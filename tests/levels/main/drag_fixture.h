@@ -49,6 +49,16 @@ class DragTest : public LevelTest {
     game.input().touchUp(0);
     game.frames(1);
   }
+  // Any finger down on a target, or lifted, for the levels held with
+  // several fingers; the frame after runs.
+  void fingerDown(int finger, const engine::TestInputDriver::Target& on) {
+    game.input().touchDown(finger, on);
+    game.frames(1);
+  }
+  void fingerUp(int finger) {
+    game.input().touchUp(finger);
+    game.frames(1);
+  }
   void drag(const std::string& from, engine::Vec2 to) {
     lastPoint_ = at(from);
     press(from);
