@@ -26,9 +26,14 @@ const json* findObject(const json& objects, const std::string& name) {
   return nullptr;
 }
 
-// The scene of a story's first level in the shipped English list.
+// English lists where only Tom and Emily have levels, whatever the shipped
+// lists hold, so the start screen's tiles stay put as stories are built.
+const std::filesystem::path kTwoStories =
+    std::filesystem::path(TANGLEWIT_SOURCE_ASSETS_DIR) / "../tests/menus/data/two_stories/levels_en.json";
+
+// The scene of a story's first level in those lists.
 std::string firstScene(const std::string& story) {
-  std::ifstream in(std::string(TANGLEWIT_SOURCE_ASSETS_DIR) + "/levels_en.json");
+  std::ifstream in(kTwoStories);
   json lists = json::parse(in);
   return story + std::to_string(lists.at(story).at(1).get<int>());
 }
@@ -37,12 +42,22 @@ bool near(Rgba a, Rgba b) { return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.
 
 class MenusWindowTest : public testing::Test {
  protected:
+  // The shipped assets, linked file by file, with the two stories' lists.
+  std::filesystem::path assets() {
+    auto dir = tmp / "assets";
+    if (std::filesystem::exists(dir)) return dir;
+    std::filesystem::create_directory(dir);
+    for (const auto& e : std::filesystem::directory_iterator(TANGLEWIT_SOURCE_ASSETS_DIR))
+      if (e.path().filename() != "levels_en.json") std::filesystem::create_symlink(e.path(), dir / e.path().filename());
+    std::filesystem::copy_file(kTwoStories, dir / "levels_en.json");
+    return dir;
+  }
   // Runs the game in the (offscreen) window with a timeline; returns the dump.
   json run(const std::string& scene, const std::string& timeline, const std::string& until) {
     auto input = tmp.write("input.json", timeline);
     auto dump = tmp / "dump.json";
     RunResult r = runTanglewit(tmp, {"--scene", scene, "--input", input.string(), "--frames", until, "--screenshot",
-                                     png().string(), "--dump", dump.string()});
+                                     png().string(), "--dump", dump.string(), "--assets", assets().string()});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     if (r.exitCode != 0) return {};
     return json::parse(readAll(dump));

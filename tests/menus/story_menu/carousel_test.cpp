@@ -16,14 +16,17 @@ using menus_test::MenusTest;
 constexpr const char* kMenu = "Canvas/Carousel";
 std::string tile(const std::string& story) { return std::string(kMenu) + "/StoryButton" + story; }
 
-// The shipped lists, so that levels joining a story change no case: the
-// story's level count and the scene at a play index.
+// Tom's and Emily's lists (menus_fixture.h), so that levels joining a story
+// change no case: the story's level count and the scene at a play index.
 int levelCount(Story story) { return static_cast<int>(Strings::levels().at(story).size()) - 2; }
 std::string sceneAt(Story story, int index) {
   return std::string(storyName(story)) + std::to_string(Strings::levels().at(story).at(static_cast<std::size_t>(index)));
 }
 
 class CarouselTest : public MenusTest {
+ public:
+  CarouselTest() : MenusTest(menus_test::twoStories()) {}
+
  protected:
   void open() {
     game.loadScene("StartScreen");
@@ -42,7 +45,7 @@ class CarouselTest : public MenusTest {
 
 TEST_F(CarouselTest, OnlyStoriesWithAPlayableLevelGetATileInTheStoryOrderThenComingSoon) {
   open();
-  // The shipped lists give Tom and Emily levels; the other stories are [0, 999].
+  // Tom and Emily have levels; the other stories are [0, 999].
   EXPECT_EQ(order(), (std::vector<std::string>{"StoryButtonTom", "StoryButtonEmily", "StoryButtonComingSoon"}));
   EXPECT_FALSE(shown(tile("Joe")));
   EXPECT_TRUE(shown(tile("Tom")));
