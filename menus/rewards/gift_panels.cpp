@@ -13,6 +13,7 @@
 #include "engine/object/game_object.h"
 #include "engine/platform/clock.h"
 #include "engine/prefs/store.h"
+#include "engine/services/services.h"
 #include "engine/text/label.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/button.h"
@@ -154,6 +155,8 @@ void OfferedGiftPanel<Self>::Awake() {
         [this] {
           engine::tween::TweenSystem::current().kill(adButton);
           interactable(adButton, false);
+          // Before the ask: an advert may end within it.
+          advertAsked();
           if (GameManager* gm = GameManager::instance()) gm->ShowRewarded(Self::kAdvert);
           logEvent(Self::kClaimedWithAd);
         },
@@ -185,6 +188,7 @@ void OfferedGiftPanel<Self>::Open() {
   }
   showing_ = true;
   given_ = false;
+  ++showingNumber_;
   if (this->started()) {
     opening();
     return;
@@ -251,13 +255,10 @@ void DailyGiftPanel::opening() {
     interactable(claimButton, false);
     setClaimColours(0);
     interactable(adButton, true);
-    ExtensionMethods::WaitAndDo(this, kHoldBackSeconds, [this] {
-      if (!showing() || given() || !adButton || !adButton->interactable()) return;
-      interactable(claimButton, true);
-      using engine::tween::Ease;
-      if (claimButtonImage) engine::tween::color(*claimButtonImage, {1, 1, 1, 1}, 1).setEase(Ease::Linear);
-      for (auto* label : {claimButtonText.get(), claimButtonText2.get()})
-        if (label) engine::tween::color(*label, {0, 0, 0, 1}, 1).setEase(Ease::Linear);
+    int number = showingNumber();
+    ExtensionMethods::WaitAndDo(this, kHoldBackSeconds, [this, number] {
+      if (number != showingNumber() || !adButton || !adButton->interactable()) return;
+      freeClaim();
     });
   } else {
     interactable(claimButton, true);
@@ -268,6 +269,42 @@ void DailyGiftPanel::opening() {
   slideIn();
   show(particles, false);
   if (coinPop) coinPop->transform().setLocalScale({0, 0, 0});
+}
+
+void DailyGiftPanel::freeClaim() {
+  if (!showing() || given() || !claimButton || claimButton->interactable()) return;
+  interactable(claimButton, true);
+  using engine::tween::Ease;
+  if (claimButtonImage) engine::tween::color(*claimButtonImage, {1, 1, 1, 1}, 1).setEase(Ease::Linear);
+  for (auto* label : {claimButtonText.get(), claimButtonText2.get()})
+    if (label) engine::tween::color(*label, {0, 0, 0, 1}, 1).setEase(Ease::Linear);
+}
+
+void DailyGiftPanel::advertAsked() {
+  // Asked within the hold-back, the plain claim stays locked while the
+  // advert runs. An advert that ends without its reward (closed early, or
+  // never shown) would leave the popup with no button to press and no way
+  // out, so its end frees the plain claim; a reward that comes later still
+  // doubles an unclaimed gift.
+  if (claimButton && claimButton->interactable()) return;
+  int number = showingNumber();
+  engine::Handle<DailyGiftPanel> self(this);
+  auto ended = [self, number] {
+    if (self && self->showingNumber() == number) self->freeClaim();
+  };
+  GameManager* gm = GameManager::instance();
+  if (!gm || !gm->IsRewardedReady()) {
+    freeClaim();
+    return;
+  }
+  if (auto& ads = engine::services().adMediation) {
+    ExtensionMethods::AddListenerOnce(ads->onRewardedVideoClosed, ended);
+    ExtensionMethods::AddListenerOnce(ads->onShowFailed, [ended](const std::string&) { ended(); });
+  }
+  if (auto& ad = gm->fallbackRewardedAd) {
+    ExtensionMethods::AddListenerOnce(ad->onClosed, ended);
+    ExtensionMethods::AddListenerOnce(ad->onFailedToShow, [ended](const std::string&) { ended(); });
+  }
 }
 
 void DailyGiftPanel::giving(int amount) {

@@ -85,6 +85,11 @@ class OfferedGiftPanel : public PopupShape<Self>, public GiftPanelLink {
   virtual void giving(int amount) = 0;
   // A popup destroyed while its gift was offered and not given.
   virtual void lostUnclaimed() {}
+  // The advert button was pressed; the advert is asked for next.
+  virtual void advertAsked() {}
+  // Counts the showings, so a late callback can tell it belongs to an
+  // earlier one.
+  int showingNumber() const { return showingNumber_; }
   // The pulse of the advert button (id: the button).
   void pulseAdButton();
   void showAdButtonIfReady();
@@ -93,6 +98,7 @@ class OfferedGiftPanel : public PopupShape<Self>, public GiftPanelLink {
   bool showing_ = false;
   bool given_ = false;
   bool copy_ = false;
+  int showingNumber_ = 0;
 };
 
 // The daily gift the game offers by itself: 20 coins, 40 with an advert;
@@ -117,7 +123,10 @@ class DailyGiftPanel final : public OfferedGiftPanel<DailyGiftPanel> {
  private:
   void opening() override;
   void giving(int amount) override;
+  void advertAsked() override;
   void setClaimColours(float alpha);
+  // Makes the plain claim pressable, fading its colours in.
+  void freeClaim();
 };
 
 // The third-day gift, announced by a notification: 25 coins, 50 with an

@@ -26,13 +26,6 @@ inline harness::GameOptions shippedAssets() {
   o.assetLayers = {};
   return o;
 }
-// Only Tom and Emily have levels, whatever the shipped lists hold.
-inline std::filesystem::path twoStoriesDir() { return listsDir() / "two_stories"; }
-inline harness::GameOptions twoStories() {
-  harness::GameOptions o;
-  o.assetLayers = {twoStoriesDir()};
-  return o;
-}
 inline harness::GameOptions testLists() {
   harness::GameOptions o;
   o.assetLayers = {listsDir()};

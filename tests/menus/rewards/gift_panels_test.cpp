@@ -199,18 +199,37 @@ TEST_F(GiftTest, ADailyGiftIsPaidOnceHoweverOftenItIsOfferedOrRewarded) {
   EXPECT_GT(cardY(kDaily), 900);
 }
 
-TEST_F(GiftTest, AnOfferRepeatedBeforeTheClaimChangesNothing) {
+TEST_F(GiftTest, AnAdvertEndingWithoutItsRewardFreesThePlainClaimAndAnOfferAgainChangesNothing) {
   advertReady(true);
   dailyDue();
   gm().GiveNotificationGift(false);
   game.advance(1);
   tap(daily("Card/AdButton"));
-  game.services().adMediation->finish(false);  // closed early: nothing
+  auto& claim = button(daily("Card/ClaimButton"));
+  EXPECT_FALSE(claim.interactable()) << "asked within the hold-back: locked while the advert runs";
+  game.services().adMediation->finish(false);  // closed early: nothing granted
+  EXPECT_TRUE(claim.interactable()) << "else no button is left to press and the popup never goes";
   advertReady(true);
   gm().GiveNotificationGift(false);
   game.advance(3);
   EXPECT_FALSE(button(daily("Card/AdButton")).interactable()) << "the offer again did not re-arm the popup";
-  EXPECT_FALSE(button(daily("Card/ClaimButton")).interactable());
+  EXPECT_FLOAT_EQ(alpha(daily("Card/ClaimButton")), 1);
+  int coins = gm().coins();
+  tap(daily("Card/ClaimButton"));
+  game.advance(4);
+  EXPECT_EQ(gm().coins(), coins + 20);
+}
+
+TEST_F(GiftTest, ARewardThatComesAfterTheAdvertClosedStillDoublesAnUnclaimedGift) {
+  advertReady(true);
+  dailyDue();
+  gm().GiveNotificationGift(false);
+  game.advance(1);
+  int coins = gm().coins();
+  tap(daily("Card/AdButton"));
+  game.services().adMediation->finish(true, /*late=*/true);
+  game.advance(2.1);
+  EXPECT_EQ(gm().coins(), coins + 40);
 }
 
 // --- NotificationBulbGiftPanel ---------------------------------------------------
