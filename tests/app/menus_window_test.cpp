@@ -2,7 +2,10 @@
 // through --input and seen through --screenshot; the level's bars.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <map>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include "app_run.h"
@@ -14,9 +17,12 @@ namespace {
 using nlohmann::json;
 
 // The story tiles' card colours (scene data of the start screen).
-const Rgba kTom{232, 163, 61, 255};
-const Rgba kEmily{123, 196, 127, 255};
-const Rgba kComingSoon{158, 158, 158, 255};
+const std::map<std::string, Rgba> kCards{
+    {"Tom", {232, 163, 61, 255}},      {"Emily", {123, 196, 127, 255}},    {"Joe", {141, 110, 99, 255}},
+    {"Family", {239, 138, 138, 255}},  {"Agent", {84, 110, 122, 255}},     {"Betty", {186, 104, 200, 255}},
+    {"Prison", {120, 144, 156, 255}},  {"Fitness", {79, 195, 247, 255}},   {"SmithJoe", {161, 136, 127, 255}},
+    {"SmithJoe2", {255, 183, 77, 255}}, {"CaptainMary", {77, 182, 172, 255}}, {"ComingSoon", {158, 158, 158, 255}}};
+const std::string kTile = "StoryButton";
 
 const json* findObject(const json& objects, const std::string& name) {
   for (const json& o : objects) {
@@ -26,11 +32,14 @@ const json* findObject(const json& objects, const std::string& name) {
   return nullptr;
 }
 
+json shippedLists() {
+  std::ifstream in(std::string(TANGLEWIT_SOURCE_ASSETS_DIR) + "/levels_en.json");
+  return json::parse(in);
+}
+
 // The scene of a story's first level in the shipped English list.
 std::string firstScene(const std::string& story) {
-  std::ifstream in(std::string(TANGLEWIT_SOURCE_ASSETS_DIR) + "/levels_en.json");
-  json lists = json::parse(in);
-  return story + std::to_string(lists.at(story).at(1).get<int>());
+  return story + std::to_string(shippedLists().at(story).at(1).get<int>());
 }
 
 bool near(Rgba a, Rgba b) { return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3; }
@@ -53,6 +62,17 @@ class MenusWindowTest : public testing::Test {
       if (const json* o = findObject(s["objects"], name)) return o;
     return nullptr;
   }
+  // The story whose shown tile is centred at screen x ("" when none): 540
+  // in the middle, 1240 on the right, -160 on the left.
+  std::string tileAt(const json& dump, float x) {
+    for (const auto& [story, colour] : kCards) {
+      const json* o = object(dump, kTile + story);
+      if (!o || !(*o)["activeInHierarchy"].get<bool>()) continue;
+      const json& r = (*o)["screenRect"];
+      if (std::abs(r["x"].get<float>() + r["width"].get<float>() / 2 - x) < 1) return story;
+    }
+    return "";
+  }
 
   TempFolder tmp;
 };
@@ -62,26 +82,38 @@ TEST_F(MenusWindowTest, TheStartScreenShowsThePlayableStoriesAndTheComingSoonTil
   EXPECT_EQ(d["scene"], "StartScreen");
   Shot shot(png());
   ASSERT_TRUE(shot.ok());
-  // Tom in the middle, Emily peeking in on the right, coming soon on the left.
-  expectColour(shot, 230, 580, kTom, "Tom's tile in the middle");
-  expectColour(shot, 1075, 1000, kEmily, "Emily's tile on the right");
-  expectColour(shot, 5, 1000, kComingSoon, "the coming-soon tile on the left");
-  // The stories without levels have no tile.
-  const json* joe = object(d, "StoryButtonJoe");
-  ASSERT_NE(joe, nullptr);
-  EXPECT_FALSE((*joe)["active"].get<bool>());
+  // The first story in the middle, the next peeking in on the right, coming
+  // soon on the left.
+  std::string middle = tileAt(d, 540), right = tileAt(d, 1240);
+  ASSERT_NE(middle, "");
+  ASSERT_NE(right, "");
+  EXPECT_EQ(tileAt(d, -160), "ComingSoon");
+  expectColour(shot, 230, 580, kCards.at(middle), (middle + "'s tile in the middle").c_str());
+  expectColour(shot, 1075, 1000, kCards.at(right), (right + "'s tile on the right").c_str());
+  expectColour(shot, 5, 1000, kCards.at("ComingSoon"), "the coming-soon tile on the left");
+  // A tile for every story with levels, none for the others.
+  json lists = shippedLists();
+  for (const auto& [story, colour] : kCards) {
+    if (story == "ComingSoon") continue;
+    const json* o = object(d, kTile + story);
+    ASSERT_NE(o, nullptr) << story;
+    EXPECT_EQ((*o)["active"].get<bool>(), lists.at(story).size() > 2) << story;
+  }
 }
 
 TEST_F(MenusWindowTest, ADragBringsTheNextStoryToTheMiddleAndATapOpensItsLevel) {
+  std::string next = tileAt(run("StartScreen", "[]", "20"), 1240);
+  ASSERT_NE(next, "");
   json d = run("StartScreen", R"([{"frame": 5, "drag": [[540, 1000], [-160, 1000]], "seconds": 0.5}])", "80");
   Shot shot(png());
   ASSERT_TRUE(shot.ok());
-  expectColour(shot, 230, 580, kEmily, "Emily's tile in the middle");
-  EXPECT_FALSE(near(shot.at(1075, 1000), kEmily)) << "Emily left the right edge";
+  EXPECT_EQ(tileAt(d, 540), next);
+  expectColour(shot, 230, 580, kCards.at(next), (next + "'s tile in the middle").c_str());
+  EXPECT_FALSE(near(shot.at(1075, 1000), kCards.at(next))) << next << " left the right edge";
 
   d = run("StartScreen", R"([{"frame": 5, "drag": [[540, 1000], [-160, 1000]], "seconds": 0.5},
                              {"frame": 80, "tap": [540, 1100]}])", "120");
-  EXPECT_EQ(d["scene"], firstScene("Emily"));
+  EXPECT_EQ(d["scene"], firstScene(next));
   // The level carries the bars: coins and the four buttons below.
   const json* coins = object(d, "Amount");
   ASSERT_NE(coins, nullptr);

@@ -1,7 +1,11 @@
 // The start screen's carousel of stories.
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "core/game_manager/story.h"
 #include "core/localization/strings.h"
 #include "engine/input/input.h"
 #include "engine/prefs/store.h"
@@ -25,6 +29,10 @@ std::string sceneAt(Story story, int index) {
 
 class CarouselTest : public MenusTest {
  protected:
+  // The carousel's cases are told on two stories, whichever others the
+  // shipped lists give levels; a case may set its own order before open().
+  CarouselTest() : builtInOrder(GameManager::storyOrderStr.get()) { GameManager::storyOrderStr = "Tom/Emily"; }
+
   void open() {
     game.loadScene("StartScreen");
     game.frames(1);
@@ -38,25 +46,45 @@ class CarouselTest : public MenusTest {
     return out;
   }
   engine::Vec2 centre() { return game.input().screenPoint(std::string(tile("Tom")) + "/Icon"); }
+
+  const std::string builtInOrder;
 };
 
 TEST_F(CarouselTest, OnlyStoriesWithAPlayableLevelGetATileInTheStoryOrderThenComingSoon) {
+  GameManager::storyOrderStr = builtInOrder;
   open();
-  // The shipped lists give Tom and Emily levels; the other stories are [0, 999].
+  std::vector<std::string> playable;
+  std::vector<Story> without;
+  for (std::string_view rest = builtInOrder; !rest.empty();) {
+    std::string_view name = rest.substr(0, rest.find('/'));
+    rest.remove_prefix(std::min(rest.size(), name.size() + 1));
+    std::optional<Story> story = parseStory(name);
+    ASSERT_TRUE(story) << name;
+    if (levelCount(*story) > 0)
+      playable.push_back("StoryButton" + std::string(name));
+    else
+      without.push_back(*story);
+  }
+  ASSERT_FALSE(playable.empty());
+  playable.push_back("StoryButtonComingSoon");
+  EXPECT_EQ(order(), playable);
+  for (Story story : without) EXPECT_FALSE(shown(tile(std::string(storyName(story))))) << storyName(story);
+}
+
+TEST_F(CarouselTest, TheFirstStoryStandsInTheMiddleAndTheComingSoonTileWrapsToItsLeft) {
+  open();
   EXPECT_EQ(order(), (std::vector<std::string>{"StoryButtonTom", "StoryButtonEmily", "StoryButtonComingSoon"}));
-  EXPECT_FALSE(shown(tile("Joe")));
   EXPECT_TRUE(shown(tile("Tom")));
   EXPECT_EQ(text(tile("Tom") + "/Info"), "0/" + std::to_string(levelCount(Story::Tom)));
   EXPECT_EQ(x("Tom"), 0);
   EXPECT_EQ(x("Emily"), 700);
   // Three tiles wrap at 1050: the coming-soon tile stands left of Tom.
   EXPECT_EQ(x("ComingSoon"), -700);
-  // A story without levels would stand completed; it has no tile, so no badge anywhere.
   EXPECT_FALSE(shown(tile("Tom") + "/Completed"));
 }
 
 TEST_F(CarouselTest, AStoryNamedTwiceInTheOrderHasOneTile) {
-  GameManager::storyOrderStr = "Emily/Tom/Emily/Joe";
+  GameManager::storyOrderStr = "Emily/Tom/Emily";
   open();
   EXPECT_EQ(order(), (std::vector<std::string>{"StoryButtonEmily", "StoryButtonTom", "StoryButtonComingSoon"}));
 }
