@@ -9,10 +9,14 @@
 #include "engine/object/object.h"
 #include "engine/reflect/asset_ref.h"
 
+class ButtonExtended;
+
 namespace engine {
 class Button;
 class Component;
+class GameObject;
 class Label;
+class Transform;
 }  // namespace engine
 
 // Mechanisms many level scripts repeat, each taking the level's own
@@ -40,6 +44,27 @@ struct LevelMechanisms {
   static void PrepareShake(float interval, float kernelWidth, float& threshold, float& factor,
                            engine::Vec3& lowPassValue);
   static bool Shaken(float factor, float squaredThreshold, engine::Vec3& lowPassValue);
+
+  // Press counter on the level's own presses and gameOver: button's onPress
+  // adds 1 and its onRelease subtracts 1, per finger (releases count after
+  // the win too). A press while gameOver is set is ignored; the press that
+  // brings presses to n sets gameOver and calls onSet, any other calls onLone
+  // when given. Several buttons wired to one counter share it.
+  static void CountPresses(const engine::Component& owner, ButtonExtended& button, int& presses, bool& gameOver,
+                           int n, std::function<void()> onSet, std::function<void()> onLone = {});
+  // The answer to a lone press: seconds later, unless gameOver has been set
+  // meanwhile, the game manager's wrong effect at at, under owner's object.
+  static void WrongUnlessSet(const engine::Component& owner, const bool& gameOver, engine::GameObject& at,
+                             float seconds = 0.25f);
+
+  // Two-finger pinch on the level's own fields, once a frame: with exactly
+  // two fingers down, a frame in which a finger came down or lifted stores
+  // their distance and item's scale; otherwise, when one of them moved,
+  // item's x and y scale become the distance over the stored one times the
+  // stored scale, each clamped to scaleMin..scaleMax. Storing again when a
+  // third finger lifts keeps the item from jumping to an old pair's ratio.
+  static void Pinch(engine::Transform& item, float& initialFingersDistance, engine::Vec3& initialScale,
+                    float scaleMin, float scaleMax);
 
   // Number pad: the digit button at index i types i into field while it
   // holds fewer than maxLength characters (a further digit is refused
