@@ -14,6 +14,8 @@
 #include "menus/level_ui/level_bars.h"
 #include "menus/level_ui/next_level_panel.h"
 #include "menus/level_ui/skip_level_panel.h"
+#include "menus/rewards/gift_panels.h"
+#include "menus/rewards/register_gift_types.h"
 #include "menus/rewards/watch_ad_panel.h"
 #include "menus/services/cross_promo/register_cross_promo_types.h"
 #include "menus/services/register_service_types.h"
@@ -37,7 +39,7 @@ class MenusPopupsLink : public PopupsLink {
       case Popup::WatchAdPanel: return WatchAdPanel::isOpened;
       case Popup::SkipLevelPanel: return SkipLevelPanel::isOpened;
       case Popup::SelectLanguagePanel: return SelectLanguagePanel::isOpened;
-      case Popup::GiftPanel: return false;
+      case Popup::GiftPanel: return GiftPanel::isOpened;
     }
     return false;
   }
@@ -174,6 +176,7 @@ void registerStoryMenu(engine::TypeRegistry& r) {
 
 void registerMenusTypes(engine::TypeRegistry& r) {
   registerLevelUi(r);
+  registerGiftTypes(r);
   registerStoryMenu(r);
   registerServiceTypes(r);
   registerSettingsTypes(r);

@@ -12,6 +12,7 @@
 #include "engine/platform/clock.h"
 #include "engine/prefs/store.h"
 #include "engine/services/services.h"
+#include "menus/rewards/gift_panels.h"
 #include "menus/services/remote_config_controller.h"
 #include "menus/settings/settings_panel.h"
 
@@ -49,21 +50,6 @@ double secondsUntil(const engine::DateTime& local) {
   return static_cast<double>(target - clock.utcTicks()) / static_cast<double>(engine::DateTime::kTicksPerSecond);
 }
 
-std::string text(const std::string& key) {
-  const auto& texts = Strings::cur();
-  auto it = texts.find(key);
-  return it == texts.end() ? std::string() : it->second;
-}
-
-// The third-day gift's notification texts announce the title its next popup
-// shows ("day3_gift_text_loop_val" is advanced by the popup).
-int giftTitleIndex() {
-  int i = engine::preferences().getInt("day3_gift_text_loop_val", 0);
-  return (i >= 0 && i < 4 ? i : 0) + 1;
-}
-std::string giftNotifTitle() { return text("day3_gift_title" + std::to_string(giftTitleIndex())); }
-std::string giftNotifText() { return text("day3_gift_notif_title" + std::to_string(giftTitleIndex())); }
-
 bool giftWaiting() {
   return engine::clock().now() >
          PrefsExtended::GetDateTime(progress_keys::kGiveBulbGiftAt, engine::DateTime::maxValue());
@@ -100,12 +86,12 @@ void NotificationController::SetNotification() {
 }
 
 void NotificationController::SetBulbGiftNotification() {
-  if (!containsLanguage(MenuLinks::gifts().notificationBulbGiftLanguages(), Strings::curLang()) || giftWaiting())
+  if (!containsLanguage(NotificationBulbGiftPanel::supportedLanguages(), Strings::curLang()) || giftWaiting())
     return;
   engine::LocalNotifications* n = service();
   if (!n) return;
-  std::string title = giftNotifTitle();
-  std::string message = giftNotifText();
+  std::string title = NotificationBulbGiftPanel::GetNotifTitle();
+  std::string message = NotificationBulbGiftPanel::GetNotifText();
 
   // The due date and the notification mark one instant, three days on.
   engine::Clock& clock = engine::clock();

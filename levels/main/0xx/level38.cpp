@@ -8,23 +8,19 @@
 #include "levels/main/shared/scene_refs.h"
 
 void Level38::Start() {
-  ButtonExtended* b1 = SceneRefs::Need(btn1, *this, "btn1");
-  ButtonExtended* b2 = SceneRefs::Need(btn2, *this, "btn2");
-  auto win = [this] {
-    ButtonExtended* a = btn1.get();
-    ButtonExtended* b = btn2.get();
-    if (a) LevelEffects::Win(LevelEffects::correctPrefab(), a->gameObject(), gameObject());
-    if (b) LevelEffects::Show(LevelEffects::correctPrefab(), b->gameObject(), gameObject());
+  auto wrongAt = [this](ButtonExtended& b) {
+    LevelEffects::Wrong(LevelEffects::wrongPrefab(), b.gameObject(), gameObject());
   };
-  for (ButtonExtended* b : {b1, b2}) {
-    if (!b) continue;
-    LevelMechanisms::CountPresses(*this, *b, presses, gameOver, 2, win, [this, b] {
-      LevelMechanisms::WrongUnlessSet(*this, gameOver, b->gameObject(), lonePressWait);
-    });
-  }
+  LevelMechanisms::WirePressCounter(
+      *this, {.needed = 2, .lonePressDelay = lonePressWait}, presses, gameOver, {btn1, btn2},
+      [this](ButtonExtended&) {
+        // The pass is chained to the effect at the first key; the second only shows.
+        if (ButtonExtended* a = btn1.get()) LevelEffects::Win(LevelEffects::correctPrefab(), a->gameObject(), gameObject());
+        if (ButtonExtended* b = btn2.get()) LevelEffects::Show(LevelEffects::correctPrefab(), b->gameObject(), gameObject());
+      },
+      wrongAt);
   if (ButtonExtended* decoy = SceneRefs::Need(btn3, *this, "btn3"))
-    decoy->onPress().addListener(
-        [this, decoy] { LevelEffects::Wrong(LevelEffects::wrongPrefab(), decoy->gameObject(), gameObject()); }, this);
+    decoy->onPress().addListener([decoy, wrongAt] { wrongAt(*decoy); }, this);
 }
 
 void register_level38(engine::TypeRegistry& r) {

@@ -10,20 +10,14 @@
 #include "levels/main/shared/scene_refs.h"
 
 void Level48::Start() {
-  auto win = [this] {
-    if (auto* source = getComponent<engine::AudioSource>()) source->stop();
-    ExtensionMethods::WaitAndDo(this, winDelay,
-                                [this] { LevelEffects::Win(LevelEffects::correctPrefab(), gameObject(), gameObject()); });
-  };
-  const char* names[] = {"btn1", "btn2", "btn3"};
-  engine::Handle<ButtonExtended>* buttons[] = {&btn1, &btn2, &btn3};
-  for (int i = 0; i < 3; ++i) {
-    ButtonExtended* b = SceneRefs::Need(*buttons[i], *this, names[i]);
-    if (!b) continue;
-    LevelMechanisms::CountPresses(*this, *b, presses, gameOver, 3, win, [this, b] {
-      LevelMechanisms::WrongUnlessSet(*this, gameOver, b->gameObject(), lonePressWait);
-    });
-  }
+  LevelMechanisms::WirePressCounter(
+      *this, {.needed = 3, .lonePressDelay = lonePressWait}, presses, gameOver, {btn1, btn2, btn3},
+      [this](ButtonExtended&) {
+        if (auto* source = getComponent<engine::AudioSource>()) source->stop();
+        ExtensionMethods::WaitAndDo(
+            this, winDelay, [this] { LevelEffects::Win(LevelEffects::correctPrefab(), gameObject(), gameObject()); });
+      },
+      [this](ButtonExtended& b) { LevelEffects::Wrong(LevelEffects::wrongPrefab(), b.gameObject(), gameObject()); });
 }
 
 void register_level48(engine::TypeRegistry& r) {

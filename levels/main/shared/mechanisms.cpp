@@ -9,7 +9,6 @@
 #include "core/game_manager/game_manager.h"
 #include "core/localization/strings.h"
 #include "engine/input/input.h"
-#include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
@@ -36,59 +35,6 @@ bool LevelMechanisms::Shaken(float factor, float squaredThreshold, engine::Vec3&
   lowPassValue = lowPassValue + (a - lowPassValue) * std::clamp(factor, 0.0f, 1.0f);
   engine::Vec3 d = a - lowPassValue;
   return engine::Vec3::dot(d, d) >= squaredThreshold;
-}
-
-void LevelMechanisms::CountPresses(const engine::Component& owner, ButtonExtended& button, int& presses,
-                                   bool& gameOver, int n, std::function<void()> onSet, std::function<void()> onLone) {
-  button.onPress().addListener(
-      [&presses, &gameOver, n, set = std::move(onSet), lone = std::move(onLone)] {
-        if (gameOver) return;
-        if (++presses == n) {
-          gameOver = true;
-          if (set) set();
-        } else if (lone) {
-          lone();
-        }
-      },
-      &owner);
-  button.onRelease().addListener([&presses] { --presses; }, &owner);
-}
-
-void LevelMechanisms::WrongUnlessSet(const engine::Component& owner, const bool& gameOver,
-                                     engine::GameObject& at, float seconds) {
-  engine::Handle<engine::GameObject> where(&at);
-  ExtensionMethods::WaitAndDo(&owner, seconds, [&owner, &gameOver, where] {
-    engine::GameObject* w = where.get();
-    if (gameOver || !w) return;
-    LevelEffects::Wrong(LevelEffects::wrongPrefab(), *w, owner.gameObject());
-  });
-}
-
-void LevelMechanisms::Pinch(engine::Transform& item, float& initialFingersDistance, engine::Vec3& initialScale,
-                            float scaleMin, float scaleMax) {
-  const engine::Input& in = engine::Input::get();
-  const engine::Touch* pair[2] = {nullptr, nullptr};
-  int down = 0;
-  bool changed = false;
-  for (const engine::Touch& t : in.touches()) {
-    if (t.down()) {
-      if (down < 2) pair[down] = &t;
-      ++down;
-    }
-    changed = changed || t.phase == engine::TouchPhase::Began || !t.down();
-  }
-  if (down != 2) return;
-  const engine::Touch &a = *pair[0], &b = *pair[1];
-  if (changed) {
-    initialFingersDistance = engine::Vec2::distance(a.position, b.position);
-    initialScale = item.localScale();
-  } else if (a.phase == engine::TouchPhase::Moved || b.phase == engine::TouchPhase::Moved) {
-    // Fingers that came down on one spot give no ratio to scale by.
-    if (!(initialFingersDistance > 0)) return;
-    float ratio = engine::Vec2::distance(a.position, b.position) / initialFingersDistance;
-    item.setLocalScale({std::clamp(ratio * initialScale.x, scaleMin, scaleMax),
-                        std::clamp(ratio * initialScale.y, scaleMin, scaleMax), initialScale.z});
-  }
 }
 
 void LevelMechanisms::WireNumberPad(const engine::Component& owner, const NumberPad& pad,
@@ -156,4 +102,65 @@ void LevelMechanisms::WireCounter(const engine::Component& owner, int& count,
     PlayButtonClick();
     f(b, *c);
   });
+}
+
+void LevelMechanisms::WirePressCounter(const engine::Component& owner, const PressCounter& rule, int& presses,
+                                       bool& gameOver, const std::vector<engine::Handle<ButtonExtended>>& buttons,
+                                       std::function<void(ButtonExtended& pressed)> onComplete,
+                                       std::function<void(ButtonExtended& pressed)> onLonePress) {
+  auto complete = std::make_shared<std::function<void(ButtonExtended&)>>(std::move(onComplete));
+  auto lone = std::make_shared<std::function<void(ButtonExtended&)>>(std::move(onLonePress));
+  for (const auto& h : buttons) {
+    ButtonExtended* b = SceneRefs::Need(h, owner, "buttons");
+    if (!b) continue;
+    engine::Handle<ButtonExtended> handle(b);
+    b->onPress().addListener(
+        [&owner, &presses, &gameOver, rule, complete, lone, handle] {
+          if (gameOver) return;
+          ButtonExtended* pressed = handle.get();
+          if (!pressed) return;
+          if (presses++ == rule.needed - 1) {
+            gameOver = true;
+            if (*complete) (*complete)(*pressed);
+          } else if (rule.lonePressDelay >= 0 && *lone) {
+            ExtensionMethods::WaitAndDo(&owner, rule.lonePressDelay, [&gameOver, lone, handle] {
+              if (gameOver) return;
+              if (ButtonExtended* b2 = handle.get()) (*lone)(*b2);
+            });
+          }
+        },
+        &owner);
+    b->onRelease().addListener([&presses] { --presses; }, &owner);
+  }
+}
+
+bool LevelMechanisms::Pinch(engine::Transform& item, float& initialFingersDistance, engine::Vec3& initialScale,
+                            float scaleMin, float scaleMax) {
+  const engine::Input& in = engine::Input::get();
+  const engine::Touch* pair[2] = {nullptr, nullptr};
+  int down = 0;
+  bool changed = false;
+  for (const engine::Touch& t : in.touches()) {
+    if (t.down()) {
+      if (down < 2) pair[down] = &t;
+      ++down;
+    }
+    changed = changed || t.phase == engine::TouchPhase::Began || !t.down();
+  }
+  if (down != 2) return false;
+  const engine::Touch &a = *pair[0], &b = *pair[1];
+  if (changed) {
+    initialFingersDistance = engine::Vec2::distance(a.position, b.position);
+    initialScale = item.localScale();
+    return false;
+  }
+  if (a.phase != engine::TouchPhase::Moved && b.phase != engine::TouchPhase::Moved) return false;
+  // Fingers that came down on one spot give no ratio to scale by.
+  if (!(initialFingersDistance > 0)) return false;
+  float ratio = engine::Vec2::distance(a.position, b.position) / initialFingersDistance;
+  engine::Vec3 s = item.localScale();
+  s.x = std::clamp(ratio * initialScale.x, scaleMin, scaleMax);
+  s.y = std::clamp(ratio * initialScale.y, scaleMin, scaleMax);
+  item.setLocalScale(s);
+  return true;
 }

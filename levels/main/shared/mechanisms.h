@@ -14,7 +14,6 @@ class ButtonExtended;
 namespace engine {
 class Button;
 class Component;
-class GameObject;
 class Label;
 class Transform;
 }  // namespace engine
@@ -45,27 +44,6 @@ struct LevelMechanisms {
                            engine::Vec3& lowPassValue);
   static bool Shaken(float factor, float squaredThreshold, engine::Vec3& lowPassValue);
 
-  // Press counter on the level's own presses and gameOver: button's onPress
-  // adds 1 and its onRelease subtracts 1, per finger (releases count after
-  // the win too). A press while gameOver is set is ignored; the press that
-  // brings presses to n sets gameOver and calls onSet, any other calls onLone
-  // when given. Several buttons wired to one counter share it.
-  static void CountPresses(const engine::Component& owner, ButtonExtended& button, int& presses, bool& gameOver,
-                           int n, std::function<void()> onSet, std::function<void()> onLone = {});
-  // The answer to a lone press: seconds later, unless gameOver has been set
-  // meanwhile, the game manager's wrong effect at at, under owner's object.
-  static void WrongUnlessSet(const engine::Component& owner, const bool& gameOver, engine::GameObject& at,
-                             float seconds = 0.25f);
-
-  // Two-finger pinch on the level's own fields, once a frame: with exactly
-  // two fingers down, a frame in which a finger came down or lifted stores
-  // their distance and item's scale; otherwise, when one of them moved,
-  // item's x and y scale become the distance over the stored one times the
-  // stored scale, each clamped to scaleMin..scaleMax. Storing again when a
-  // third finger lifts keeps the item from jumping to an old pair's ratio.
-  static void Pinch(engine::Transform& item, float& initialFingersDistance, engine::Vec3& initialScale,
-                    float scaleMin, float scaleMax);
-
   // Number pad: the digit button at index i types i into field while it
   // holds fewer than maxLength characters (a further digit is refused
   // silently); clear empties it; ok hands the typed text to onOk. Digits
@@ -91,4 +69,31 @@ struct LevelMechanisms {
                           const engine::Handle<engine::Button>& plus, const engine::Handle<engine::Button>& minus,
                           const engine::Handle<engine::Button>& submit,
                           std::function<void(engine::Button& submit, int count)> onSubmit);
+
+  // Press counter: every finger that presses one of buttons adds 1 to
+  // presses and every release takes 1 off, so presses counts the fingers
+  // held on them. The press that brings it to `needed` while gameOver is
+  // clear sets gameOver and calls onComplete with the pressed button; once
+  // gameOver is set presses are ignored (releases still subtract). With
+  // lonePressDelay at 0 or more, a press that does not complete the set
+  // calls onLonePress that many seconds later unless gameOver was set
+  // meanwhile.
+  struct PressCounter {
+    int needed = 2;
+    float lonePressDelay = -1;  // below 0: a lone press does nothing
+  };
+  static void WirePressCounter(const engine::Component& owner, const PressCounter& rule, int& presses,
+                               bool& gameOver, const std::vector<engine::Handle<ButtonExtended>>& buttons,
+                               std::function<void(ButtonExtended& pressed)> onComplete,
+                               std::function<void(ButtonExtended& pressed)> onLonePress = {});
+
+  // Two-finger pinch, run each frame the level allows it: with exactly two
+  // fingers down, a frame in which a finger came down or lifted stores
+  // their distance and item's scale; otherwise, when one of them moved,
+  // item's x and y scale become the distance over the stored one times the
+  // stored scale, each clamped to scaleMin..scaleMax. Storing again when a
+  // third finger lifts keeps the item from jumping to an old pair's ratio.
+  // True when it scaled the item.
+  static bool Pinch(engine::Transform& item, float& initialFingersDistance, engine::Vec3& initialScale,
+                    float scaleMin, float scaleMax);
 };

@@ -63,6 +63,16 @@ class DragTest : public LevelTest {
     game.input().touchUp(0);
     game.frames(1);
   }
+  // Any finger down on a target, or lifted, for the levels held with
+  // several fingers; the frame after runs.
+  void fingerDown(int finger, const engine::TestInputDriver::Target& on) {
+    game.input().touchDown(finger, on);
+    game.frames(1);
+  }
+  void fingerUp(int finger) {
+    game.input().touchUp(finger);
+    game.frames(1);
+  }
   void drag(const std::string& from, engine::Vec2 to) {
     lastPoint_ = at(from);
     press(from);
@@ -70,18 +80,8 @@ class DragTest : public LevelTest {
     release();
   }
   void drag(const std::string& from, const std::string& to) { drag(from, at(to)); }
-  // Another finger held on at, or lifted, each taking a frame: several
-  // fingers held at once.
-  void fingerDown(int finger, const std::string& on) {
-    game.input().touchDown(finger, at(on));
-    game.frames(1);
-  }
   void fingerMove(int finger, engine::Vec2 to) {
     game.input().touchMove(finger, to);
-    game.frames(1);
-  }
-  void fingerUp(int finger) {
-    game.input().touchUp(finger);
     game.frames(1);
   }
   // A wrong effect as it was when it came (it may be gone by now).
