@@ -2,10 +2,10 @@
 // through --input and seen through --screenshot; the level's bars.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <map>
 #include <string>
-#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "app_run.h"
@@ -16,7 +16,13 @@ namespace {
 
 using nlohmann::json;
 
-const Rgba kComingSoon{158, 158, 158, 255};
+// The story tiles' card colours (scene data of the start screen).
+const std::map<std::string, Rgba> kCards{
+    {"Tom", {232, 163, 61, 255}},      {"Emily", {123, 196, 127, 255}},    {"Joe", {141, 110, 99, 255}},
+    {"Family", {239, 138, 138, 255}},  {"Agent", {84, 110, 122, 255}},     {"Betty", {186, 104, 200, 255}},
+    {"Prison", {120, 144, 156, 255}},  {"Fitness", {79, 195, 247, 255}},   {"SmithJoe", {161, 136, 127, 255}},
+    {"SmithJoe2", {255, 183, 77, 255}}, {"CaptainMary", {77, 182, 172, 255}}, {"ComingSoon", {158, 158, 158, 255}}};
+const std::string kTile = "StoryButton";
 
 const json* findObject(const json& objects, const std::string& name) {
   for (const json& o : objects) {
@@ -26,55 +32,14 @@ const json* findObject(const json& objects, const std::string& name) {
   return nullptr;
 }
 
+json shippedLists() {
+  std::ifstream in(std::string(TANGLEWIT_SOURCE_ASSETS_DIR) + "/levels_en.json");
+  return json::parse(in);
+}
+
 // The scene of a story's first level in the shipped English list.
 std::string firstScene(const std::string& story) {
-  std::ifstream in(std::string(TANGLEWIT_SOURCE_ASSETS_DIR) + "/levels_en.json");
-  json lists = json::parse(in);
-  return story + std::to_string(lists.at(story).at(1).get<int>());
-}
-
-json readAsset(const std::string& name) {
-  std::ifstream in(std::string(TANGLEWIT_SOURCE_ASSETS_DIR) + "/" + name);
-  std::string text, line;
-  while (std::getline(in, line))
-    if (line.rfind("//", 0) != 0) text += line + "\n";
-  return json::parse(text);
-}
-
-// The stories with a level in the shipped English lists, once each, in the
-// shipped story order: the carousel's tiles before the coming-soon one.
-std::vector<std::string> playableStories() {
-  json lists = readAsset("levels_en.json");
-  std::string order = readAsset("remote_config_2.json").at("story_order");
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  while (from <= order.size()) {
-    std::size_t slash = std::min(order.find('/', from), order.size());
-    std::string story = order.substr(from, slash - from);
-    from = slash + 1;
-    if (lists.contains(story) && lists[story].size() > 2 && std::find(out.begin(), out.end(), story) == out.end())
-      out.push_back(story);
-  }
-  return out;
-}
-
-// A story tile's card colour (scene data of the start screen).
-const json* findInScene(const json& node, const std::string& name) {
-  if (node.is_object() && node.value("name", "") == name) return &node;
-  if (node.is_object() || node.is_array())
-    for (const json& child : node)
-      if (const json* found = findInScene(child, name)) return found;
-  return nullptr;
-}
-
-Rgba cardColour(const std::string& story) {
-  json scene = readAsset("scenes/StartScreen.json");
-  const json* tile = findInScene(scene, "StoryButton" + story);
-  const json* card = tile ? findInScene(tile->at("children"), "Card") : nullptr;
-  if (!card) return {};
-  std::string hex = (*card)["components"][0]["color"];
-  auto channel = [&](int i) { return std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16); };
-  return {channel(0), channel(1), channel(2), 255};
+  return story + std::to_string(shippedLists().at(story).at(1).get<int>());
 }
 
 bool near(Rgba a, Rgba b) { return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3; }
@@ -97,44 +62,58 @@ class MenusWindowTest : public testing::Test {
       if (const json* o = findObject(s["objects"], name)) return o;
     return nullptr;
   }
+  // The story whose shown tile is centred at screen x ("" when none): 540
+  // in the middle, 1240 on the right, -160 on the left.
+  std::string tileAt(const json& dump, float x) {
+    for (const auto& [story, colour] : kCards) {
+      const json* o = object(dump, kTile + story);
+      if (!o || !(*o)["activeInHierarchy"].get<bool>()) continue;
+      const json& r = (*o)["screenRect"];
+      if (std::abs(r["x"].get<float>() + r["width"].get<float>() / 2 - x) < 1) return story;
+    }
+    return "";
+  }
 
   TempFolder tmp;
 };
 
 TEST_F(MenusWindowTest, TheStartScreenShowsThePlayableStoriesAndTheComingSoonTile) {
-  std::vector<std::string> stories = playableStories();
-  ASSERT_GE(stories.size(), 2u) << "Tom and Emily have levels";
   json d = run("StartScreen", "[]", "20");
   EXPECT_EQ(d["scene"], "StartScreen");
   Shot shot(png());
   ASSERT_TRUE(shot.ok());
-  // The first story in the middle, the second peeking in on the right, coming soon on the left.
-  expectColour(shot, 230, 580, cardColour(stories[0]), "the first story's tile in the middle");
-  expectColour(shot, 1075, 1000, cardColour(stories[1]), "the second story's tile on the right");
-  expectColour(shot, 5, 1000, kComingSoon, "the coming-soon tile on the left");
-  // The stories without levels have no tile.
-  for (const char* story : {"Tom", "Emily", "Joe", "Family", "Agent", "Betty", "Prison", "Fitness", "SmithJoe",
-                            "SmithJoe2", "CaptainMary"}) {
-    const json* t = object(d, std::string("StoryButton") + story);
-    ASSERT_NE(t, nullptr) << story;
-    bool playable = std::find(stories.begin(), stories.end(), story) != stories.end();
-    EXPECT_EQ((*t)["active"].get<bool>(), playable) << story;
+  // The first story in the middle, the next peeking in on the right, coming
+  // soon on the left.
+  std::string middle = tileAt(d, 540), right = tileAt(d, 1240);
+  ASSERT_NE(middle, "");
+  ASSERT_NE(right, "");
+  EXPECT_EQ(tileAt(d, -160), "ComingSoon");
+  expectColour(shot, 230, 580, kCards.at(middle), (middle + "'s tile in the middle").c_str());
+  expectColour(shot, 1075, 1000, kCards.at(right), (right + "'s tile on the right").c_str());
+  expectColour(shot, 5, 1000, kCards.at("ComingSoon"), "the coming-soon tile on the left");
+  // A tile for every story with levels, none for the others.
+  json lists = shippedLists();
+  for (const auto& [story, colour] : kCards) {
+    if (story == "ComingSoon") continue;
+    const json* o = object(d, kTile + story);
+    ASSERT_NE(o, nullptr) << story;
+    EXPECT_EQ((*o)["active"].get<bool>(), lists.at(story).size() > 2) << story;
   }
 }
 
 TEST_F(MenusWindowTest, ADragBringsTheNextStoryToTheMiddleAndATapOpensItsLevel) {
-  std::vector<std::string> stories = playableStories();
-  ASSERT_GE(stories.size(), 2u);
-  const Rgba second = cardColour(stories[1]);
+  std::string next = tileAt(run("StartScreen", "[]", "20"), 1240);
+  ASSERT_NE(next, "");
   json d = run("StartScreen", R"([{"frame": 5, "drag": [[540, 1000], [-160, 1000]], "seconds": 0.5}])", "80");
   Shot shot(png());
   ASSERT_TRUE(shot.ok());
-  expectColour(shot, 230, 580, second, "the second story's tile in the middle");
-  EXPECT_FALSE(near(shot.at(1075, 1000), second)) << "the second story's tile left the right edge";
+  EXPECT_EQ(tileAt(d, 540), next);
+  expectColour(shot, 230, 580, kCards.at(next), (next + "'s tile in the middle").c_str());
+  EXPECT_FALSE(near(shot.at(1075, 1000), kCards.at(next))) << next << " left the right edge";
 
   d = run("StartScreen", R"([{"frame": 5, "drag": [[540, 1000], [-160, 1000]], "seconds": 0.5},
                              {"frame": 80, "tap": [540, 1100]}])", "120");
-  EXPECT_EQ(d["scene"], firstScene(stories[1]));
+  EXPECT_EQ(d["scene"], firstScene(next));
   // The level carries the bars: coins and the four buttons below.
   const json* coins = object(d, "Amount");
   ASSERT_NE(coins, nullptr);

@@ -9,8 +9,11 @@
 #include "core/game_manager/game_manager.h"
 #include "core/localization/strings.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/text/label.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
@@ -37,34 +40,120 @@ bool LevelMechanisms::Shaken(float factor, float squaredThreshold, engine::Vec3&
   return engine::Vec3::dot(d, d) >= squaredThreshold;
 }
 
+void LevelMechanisms::ShowTyped(const Keypad& pad, engine::Label& field, const std::string& typed) {
+  if (pad.languageFont)
+    Strings::SetPlainText(field, typed);
+  else
+    field.setText(typed);
+}
+
+namespace {
+
+// The pad's listeners share typed: the level's own text, or one they own.
+void WireKeys(const engine::Component& owner, const LevelMechanisms::Keypad& pad, std::shared_ptr<std::string> typed,
+              engine::Label& text, const std::vector<engine::Handle<engine::Button>>& keys,
+              const std::function<std::string(std::size_t)>& keyText, const engine::Handle<engine::Button>& clear,
+              const engine::Handle<engine::Button>& ok, LevelMechanisms::OnTyped onOk) {
+  auto show = [text = &text, pad, typed] { LevelMechanisms::ShowTyped(pad, *text, *typed); };
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    SceneRefs::OnClick(keys[i], owner, pad.keysField, [show, typed, pad, key = keyText(i)](engine::Button&) {
+      PlayButtonClick();
+      if (pad.replace) {
+        *typed = key;
+      } else {
+        if (engine::decodeUtf8(*typed).size() >= pad.maxLength) return;
+        *typed += key;
+      }
+      show();
+    });
+  }
+  SceneRefs::OnClick(clear, owner, pad.clearField, [show, typed, sound = pad.clickOnClear](engine::Button&) {
+    if (sound) PlayButtonClick();
+    typed->clear();
+    show();
+  });
+  SceneRefs::OnClick(ok, owner, pad.okField, [typed, sound = pad.clickOnOk, f = std::move(onOk)](engine::Button& b) {
+    if (sound) PlayButtonClick();
+    f(b, *typed);
+  });
+}
+
+}  // namespace
+
+void LevelMechanisms::WireKeypad(const engine::Component& owner, const Keypad& pad, std::string& typed,
+                                 const engine::Handle<engine::Label>& field,
+                                 const std::vector<engine::Handle<engine::Button>>& keys,
+                                 std::function<std::string(std::size_t)> keyText,
+                                 const engine::Handle<engine::Button>& clear, const engine::Handle<engine::Button>& ok,
+                                 OnTyped onOk) {
+  engine::Label* text = SceneRefs::Need(field, owner, "inputField");
+  if (!text) return;
+  // Not owned: typed lives as long as owner, whose listeners alone use it.
+  std::shared_ptr<std::string> shared(std::shared_ptr<std::string>(), &typed);
+  WireKeys(owner, pad, std::move(shared), *text, keys, keyText, clear, ok, std::move(onOk));
+}
+
 void LevelMechanisms::WireNumberPad(const engine::Component& owner, const NumberPad& pad,
                                     const engine::Handle<engine::Label>& field,
                                     const std::vector<engine::Handle<engine::Button>>& digits,
                                     const engine::Handle<engine::Button>& clear,
-                                    const engine::Handle<engine::Button>& ok,
-                                    std::function<void(engine::Button& ok, const std::string& typed)> onOk) {
+                                    const engine::Handle<engine::Button>& ok, OnTyped onOk) {
   engine::Label* text = SceneRefs::Need(field, owner, "inputField");
   if (!text) return;
-  // What was typed is kept apart from the label, whose text Arabic shaping
-  // would rewrite; the label shows it as plain digits.
-  auto typed = std::make_shared<std::string>(text->text());
-  for (size_t i = 0; i < digits.size(); ++i) {
-    SceneRefs::OnClick(digits[i], owner, "numpadButtons", [text, typed, i, max = pad.maxLength](engine::Button&) {
-      PlayButtonClick();
-      if (typed->size() >= max) return;
-      *typed += std::to_string(i);
-      Strings::SetPlainText(*text, *typed);
-    });
+  WireKeys(owner, pad, std::make_shared<std::string>(text->text()), *text, digits,
+           [](std::size_t i) { return std::to_string(i); }, clear, ok, std::move(onOk));
+}
+
+std::string LevelMechanisms::LetterAt(std::string_view text, std::size_t i) {
+  std::u32string letters = engine::decodeUtf8(text);
+  return i < letters.size() ? engine::encodeUtf8(letters.substr(i, 1)) : std::string();
+}
+
+namespace {
+
+// The key's letter as a label of its own, in the key's frame.
+void LabelKey(engine::Button& key, const std::string& letter, const std::string* font) {
+  engine::GameObject& g = key.context().createObject("text");
+  g.setParent(&key.gameObject(), false);
+  engine::Transform& t = g.transform();
+  t.setAnchorMin({0, 0});
+  t.setAnchorMax({1, 1});
+  t.setSizeDelta({0, 0});
+  auto& label = g.addComponent<engine::Label>();
+  if (font) label.setFont(*font);
+  label.setText(letter);
+  label.setColor(engine::Color::black());
+  label.setFontSize(80);
+  label.setHorizontalAlignment(engine::HorizontalTextAlign::Center);
+  label.setVerticalAlignment(engine::VerticalTextAlign::Middle);
+}
+
+}  // namespace
+
+void LevelMechanisms::WireLetterPad(const engine::Component& owner, const Keypad& pad, std::string& typed,
+                                    const LetterKeys& keys, const engine::Handle<engine::Label>& field,
+                                    const engine::Handle<engine::Button>& clear,
+                                    const engine::Handle<engine::Button>& ok, OnTyped onOk) {
+  bool russian = Strings::curLang() == Language::RU;
+  if (engine::GameObject* latin = SceneRefs::Need(keys.latinParent, owner, "buttonsParent")) latin->setActive(!russian);
+  if (engine::GameObject* cyrillic = keys.russianParent.get()) cyrillic->setActive(russian);
+  else if (russian) engine::logError("{}: scene reference 'buttonsRUParent' is missing", owner.name());
+
+  std::function<std::string(std::size_t)> letter;
+  const std::string* font = nullptr;
+  if (russian) {
+    letter = [](std::size_t i) { return LetterAt(kRussianAlphabet, i); };
+    auto it = Strings::fontsBold().find(Language::RU);
+    if (it != Strings::fontsBold().end()) font = &it->second;
+  } else {
+    letter = [](std::size_t i) { return std::string(1, static_cast<char>('A' + i)); };
   }
-  SceneRefs::OnClick(clear, owner, "clearButton", [text, typed, sound = pad.clickOnClear](engine::Button&) {
-    if (sound) PlayButtonClick();
-    typed->clear();
-    Strings::SetPlainText(*text, "");
-  });
-  SceneRefs::OnClick(ok, owner, "okButton", [typed, sound = pad.clickOnOk, f = std::move(onOk)](engine::Button& b) {
-    if (sound) PlayButtonClick();
-    f(b, *typed);
-  });
+  const std::vector<engine::Handle<engine::Button>>& set = russian ? keys.russian : keys.latin;
+  for (std::size_t i = 0; i < set.size(); ++i)
+    if (engine::Button* key = set[i].get()) LabelKey(*key, letter(i), font);
+  Keypad letters = pad;
+  letters.keysField = russian ? "buttons_ru" : "buttons";
+  WireKeypad(owner, letters, typed, field, set, letter, clear, ok, std::move(onOk));
 }
 
 void LevelMechanisms::JudgeTyped(engine::Component& level, const engine::Handle<engine::Label>& field,

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -14,6 +15,7 @@ class ButtonExtended;
 namespace engine {
 class Button;
 class Component;
+class GameObject;
 class Label;
 class Transform;
 }  // namespace engine
@@ -44,20 +46,63 @@ struct LevelMechanisms {
                            engine::Vec3& lowPassValue);
   static bool Shaken(float factor, float squaredThreshold, engine::Vec3& lowPassValue);
 
-  // Number pad: the digit button at index i types i into field while it
-  // holds fewer than maxLength characters (a further digit is refused
-  // silently); clear empties it; ok hands the typed text to onOk. Digits
-  // click; clear and OK click when asked.
-  struct NumberPad {
+  // A keypad: key i types keyText(i) into typed, which the field shows as it
+  // stands. What was typed is kept apart from the label, whose text Arabic
+  // shaping would rewrite, and is what onOk judges. A key adds to typed while
+  // it holds fewer than maxLength characters (a Cyrillic letter counts one;
+  // a further key is refused silently), or replaces it with replace. Keys
+  // click; clear and OK click when asked. The field names are the script's,
+  // for the log when the scene left one empty.
+  struct Keypad {
     std::size_t maxLength = 5;
     bool clickOnClear = false;
     bool clickOnOk = false;
+    bool replace = false;
+    // Shown in the language's font (numbers, Strings::SetPlainText); else
+    // the text alone is set and the label keeps its font.
+    bool languageFont = true;
+    const char* keysField = "numpadButtons";
+    const char* clearField = "clearButton";
+    const char* okField = "okButton";
   };
+  using NumberPad = Keypad;
+  using OnTyped = std::function<void(engine::Button& ok, const std::string& typed)>;
+  // typed belongs to owner and must live as long as it.
+  static void WireKeypad(const engine::Component& owner, const Keypad& pad, std::string& typed,
+                         const engine::Handle<engine::Label>& field,
+                         const std::vector<engine::Handle<engine::Button>>& keys,
+                         std::function<std::string(std::size_t)> keyText, const engine::Handle<engine::Button>& clear,
+                         const engine::Handle<engine::Button>& ok, OnTyped onOk);
+  // Shows typed in field the way the pad does.
+  static void ShowTyped(const Keypad& pad, engine::Label& field, const std::string& typed);
+
+  // Number pad: the digit button at index i types i; what was typed lives
+  // with the listeners.
   static void WireNumberPad(const engine::Component& owner, const NumberPad& pad,
                             const engine::Handle<engine::Label>& field,
                             const std::vector<engine::Handle<engine::Button>>& digits,
                             const engine::Handle<engine::Button>& clear, const engine::Handle<engine::Button>& ok,
-                            std::function<void(engine::Button& ok, const std::string& typed)> onOk);
+                            OnTyped onOk);
+
+  // Letter keypad: the Latin keys (key i types the letter of code 65 + i)
+  // or, in Russian, the Cyrillic keys (key i types letter i of
+  // kRussianAlphabet), the other set hidden. Each key gets a black label of
+  // its letter, size 80, centred, made when the scene starts; the Cyrillic
+  // ones in the Russian bold font.
+  static constexpr std::string_view kRussianAlphabet = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+  struct LetterKeys {
+    const engine::Handle<engine::GameObject>& latinParent;
+    const engine::Handle<engine::GameObject>& russianParent;  // may be empty
+    const std::vector<engine::Handle<engine::Button>>& latin;
+    const std::vector<engine::Handle<engine::Button>>& russian;
+  };
+  static void WireLetterPad(const engine::Component& owner, const Keypad& pad, std::string& typed,
+                            const LetterKeys& keys, const engine::Handle<engine::Label>& field,
+                            const engine::Handle<engine::Button>& clear, const engine::Handle<engine::Button>& ok,
+                            OnTyped onOk);
+  // Letter i of a UTF-8 text (empty past its end).
+  static std::string LetterAt(std::string_view text, std::size_t i);
+
   // The usual OK of a number pad: right freezes ok and wins at the field,
   // wrong shows the wrong effect there (the player may type again).
   static void JudgeTyped(engine::Component& level, const engine::Handle<engine::Label>& field, engine::Button& ok,

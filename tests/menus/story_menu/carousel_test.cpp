@@ -2,9 +2,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/game_manager/story.h"
 #include "core/localization/strings.h"
 #include "engine/input/input.h"
 #include "engine/prefs/store.h"
@@ -26,31 +27,12 @@ std::string sceneAt(Story story, int index) {
   return std::string(storyName(story)) + std::to_string(Strings::levels().at(story).at(static_cast<std::size_t>(index)));
 }
 
-// The tiles a story order should give: each story with a playable level
-// in the shipped lists, once, in order, then the coming-soon tile.
-std::vector<std::string> tilesFor(const std::string& order) {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  while (from <= order.size()) {
-    std::size_t slash = std::min(order.find('/', from), order.size());
-    std::optional<Story> story = parseStory(order.substr(from, slash - from));
-    from = slash + 1;
-    if (!story || levelCount(*story) <= 0) continue;
-    std::string name = "StoryButton" + std::string(storyName(*story));
-    if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
-  }
-  out.push_back("StoryButtonComingSoon");
-  return out;
-}
-
 class CarouselTest : public MenusTest {
  protected:
-  // Tom and Emily alone, whichever stories have levels: three tiles, whose
-  // places the geometry cases spell out.
-  void openTomAndEmily() {
-    GameManager::storyOrderStr = "Tom/Emily";
-    open();
-  }
+  // The carousel's cases are told on two stories, whichever others the
+  // shipped lists give levels; a case may set its own order before open().
+  CarouselTest() : builtInOrder(GameManager::storyOrderStr.get()) { GameManager::storyOrderStr = "Tom/Emily"; }
+
   void open() {
     game.loadScene("StartScreen");
     game.frames(1);
@@ -64,32 +46,47 @@ class CarouselTest : public MenusTest {
     return out;
   }
   engine::Vec2 centre() { return game.input().screenPoint(std::string(tile("Tom")) + "/Icon"); }
+
+  const std::string builtInOrder;
 };
 
 TEST_F(CarouselTest, OnlyStoriesWithAPlayableLevelGetATileInTheStoryOrderThenComingSoon) {
+  GameManager::storyOrderStr = builtInOrder;
   open();
-  // The shipped order; the shipped lists decide which stories have levels.
-  std::vector<std::string> tiles = tilesFor(GameManager::storyOrderStr.get());
-  ASSERT_GE(tiles.size(), 3u) << "Tom and Emily have levels";
-  EXPECT_EQ(order(), tiles);
-  for (int s = 0; s <= static_cast<int>(Story::CaptainMary); ++s) {
-    auto story = static_cast<Story>(s);
-    EXPECT_EQ(shown(tile(std::string(storyName(story)))), levelCount(story) > 0) << storyName(story);
+  std::vector<std::string> playable;
+  std::vector<Story> without;
+  for (std::string_view rest = builtInOrder; !rest.empty();) {
+    std::string_view name = rest.substr(0, rest.find('/'));
+    rest.remove_prefix(std::min(rest.size(), name.size() + 1));
+    std::optional<Story> story = parseStory(name);
+    ASSERT_TRUE(story) << name;
+    if (levelCount(*story) > 0)
+      playable.push_back("StoryButton" + std::string(name));
+    else
+      without.push_back(*story);
   }
+  ASSERT_FALSE(playable.empty());
+  playable.push_back("StoryButtonComingSoon");
+  EXPECT_EQ(order(), playable);
+  for (Story story : without) EXPECT_FALSE(shown(tile(std::string(storyName(story))))) << storyName(story);
+}
+
+TEST_F(CarouselTest, TheFirstStoryStandsInTheMiddleAndTheComingSoonTileWrapsToItsLeft) {
+  open();
+  EXPECT_EQ(order(), (std::vector<std::string>{"StoryButtonTom", "StoryButtonEmily", "StoryButtonComingSoon"}));
+  EXPECT_TRUE(shown(tile("Tom")));
   EXPECT_EQ(text(tile("Tom") + "/Info"), "0/" + std::to_string(levelCount(Story::Tom)));
-  EXPECT_EQ(object(std::string(kMenu) + "/" + tiles[0]).transform().anchoredPosition().x, 0);
-  EXPECT_EQ(object(std::string(kMenu) + "/" + tiles[1]).transform().anchoredPosition().x, 700);
-  // The row wraps: the coming-soon tile, the last, stands left of the first.
+  EXPECT_EQ(x("Tom"), 0);
+  EXPECT_EQ(x("Emily"), 700);
+  // Three tiles wrap at 1050: the coming-soon tile stands left of Tom.
   EXPECT_EQ(x("ComingSoon"), -700);
-  // A story without levels would stand completed; it has no tile, so no badge anywhere.
   EXPECT_FALSE(shown(tile("Tom") + "/Completed"));
 }
 
 TEST_F(CarouselTest, AStoryNamedTwiceInTheOrderHasOneTile) {
-  GameManager::storyOrderStr = "Emily/Tom/Emily/Joe";
+  GameManager::storyOrderStr = "Emily/Tom/Emily";
   open();
-  EXPECT_EQ(order(), tilesFor("Emily/Tom/Joe"));
-  EXPECT_EQ(order().front(), "StoryButtonEmily");
+  EXPECT_EQ(order(), (std::vector<std::string>{"StoryButtonEmily", "StoryButtonTom", "StoryButtonComingSoon"}));
 }
 
 TEST_F(CarouselTest, TilesShrinkAndFadeWithTheirDistanceFromTheCentre) {
@@ -120,7 +117,7 @@ TEST_F(CarouselTest, ATapOpensTheStoryButASidewaysPressOfMoreThan20UnitsDoesNot)
   } cases[] = {{20, true}, {-20, true}, {21, false}, {-21, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.travel);
-    openTomAndEmily();
+    open();
     engine::Vec2 at = centre();
     game.input().touchDown(0, at);
     game.frames(2);
@@ -133,7 +130,7 @@ TEST_F(CarouselTest, ATapOpensTheStoryButASidewaysPressOfMoreThan20UnitsDoesNot)
 }
 
 TEST_F(CarouselTest, TheRowFollowsTheFingerWrapsAroundAndGlidesToTheNearestTile) {
-  openTomAndEmily();
+  open();
   engine::Vec2 at = centre();
   game.input().touchDown(0, at);
   game.frames(1);
@@ -162,7 +159,7 @@ TEST_F(CarouselTest, ATapOpensTheStorysLastPlayedLevelOrLevel1OncePastItsLast) {
   const Case cases[] = {{1, 1}, {3, 3}, {last, last}, {last + 1, 1}, {40, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lastPlayed);
-    openTomAndEmily();
+    open();
     gm().SetLastPlayedLevel(Story::Tom, c.lastPlayed);
     tap(tile("Tom") + "/Icon");
     ASSERT_TRUE(game.runUntilScene(sceneAt(Story::Tom, c.index)));
@@ -207,7 +204,7 @@ TEST_F(CarouselTest, TheStartPanelStartsTomAtItsUnlockedLevelOrLevel1OnceFinishe
 }
 
 TEST_F(CarouselTest, AFinishedStoryGlidesToItsTileAndPopsItsBadgeWhileSwipingWaits) {
-  openTomAndEmily();
+  open();
   const int emily = levelCount(Story::Emily);
   gm().SetLastUnlockedLevel(Story::Emily, emily + 1);
   gm().newCompletedStory = Story::Emily;

@@ -1,0 +1,60 @@
+#include "levels/main/0xx/level54.h"
+
+#include "core/localization/strings.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "levels/main/shared/level_effects.h"
+
+const std::string& Level54::correctValue() const {
+  switch (Strings::curLang()) {
+    case Language::ES: return correctValue_es;
+    case Language::TR: return correctValue_tr;
+    case Language::PT: return correctValue_pt;
+    case Language::DE: return correctValue_de;
+    case Language::IT: return correctValue_it;
+    case Language::RU: return correctValue_ru;
+    case Language::PL: return correctValue_pl;
+    case Language::IN: return correctValue_in;
+    case Language::MS: return correctValue_ms;
+    default: return correctValue_en;
+  }
+}
+
+LevelMechanisms::Keypad Level54::pad() {
+  return {.maxLength = 1, .replace = true, .languageFont = false, .clearField = "clear", .okField = "submit"};
+}
+
+void Level54::input(std::string value) {
+  _input = std::move(value);
+  if (engine::Label* field = inputField.get()) LevelMechanisms::ShowTyped(pad(), *field, _input);
+}
+
+void Level54::Start() {
+  LevelMechanisms::WireLetterPad(*this, pad(), _input, {buttonsParent, buttonsRUParent, buttons, buttons_ru}, inputField,
+                                 clear, submit, [this](engine::Button& ok, const std::string& typed) {
+                                   LevelMechanisms::JudgeTyped(*this, inputField, ok, typed == correctValue(),
+                                                               LevelEffects::correctPrefab(), LevelEffects::wrongPrefab());
+                                 });
+}
+
+void register_level54(engine::TypeRegistry& r) {
+  r.type<Level54>("Level54")
+      .field("correctValue_en", &Level54::correctValue_en)
+      .field("correctValue_tr", &Level54::correctValue_tr)
+      .field("correctValue_es", &Level54::correctValue_es)
+      .field("correctValue_pt", &Level54::correctValue_pt)
+      .field("correctValue_de", &Level54::correctValue_de)
+      .field("correctValue_it", &Level54::correctValue_it)
+      .field("correctValue_ru", &Level54::correctValue_ru)
+      .field("correctValue_pl", &Level54::correctValue_pl)
+      .field("correctValue_in", &Level54::correctValue_in)
+      .field("correctValue_ms", &Level54::correctValue_ms)
+      .field("clear", &Level54::clear)
+      .field("submit", &Level54::submit)
+      .field("buttonsParent", &Level54::buttonsParent)
+      .field("buttonsRUParent", &Level54::buttonsRUParent)
+      .field("buttons", &Level54::buttons)
+      .field("buttons_ru", &Level54::buttons_ru)
+      .field("inputField", &Level54::inputField);
+}
