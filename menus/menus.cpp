@@ -12,11 +12,14 @@
 #include "engine/ui/image.h"
 #include "menus/level_ui/hint_panels.h"
 #include "menus/level_ui/level_bars.h"
+#include "menus/level_ui/level_rate.h"
 #include "menus/level_ui/next_level_panel.h"
 #include "menus/level_ui/skip_level_panel.h"
+#include "menus/rewards/bonus_panel.h"
 #include "menus/rewards/gift_panels.h"
 #include "menus/rewards/register_gift_types.h"
 #include "menus/rewards/watch_ad_panel.h"
+#include "menus/rewards/wheel_panel.h"
 #include "menus/services/cross_promo/register_cross_promo_types.h"
 #include "menus/services/register_service_types.h"
 #include "menus/services/shop_panel.h"
@@ -176,6 +179,9 @@ void registerStoryMenu(engine::TypeRegistry& r) {
 
 void registerMenusTypes(engine::TypeRegistry& r) {
   registerLevelUi(r);
+  registerLevelRate(r);
+  registerWheelPanel(r);
+  registerBonusPanel(r);
   registerGiftTypes(r);
   registerStoryMenu(r);
   registerServiceTypes(r);

@@ -86,13 +86,7 @@ void NextLevelPanel::GoToNextLevel() {
       return;
     }
   }
-  const auto& lists = Strings::levels();
-  auto list = lists.find(gm->currentStory);
-  if (list != lists.end() && static_cast<int>(list->second.size()) == level + 2) {
-    gm->OpenLevel(0);
-    return;
-  }
-  gm->OpenLevel(level + 1);
+  menu_support::openLevelAfterCurrent();
 }
 
 void NextLevelPanel::Share() {

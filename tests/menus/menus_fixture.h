@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/game_manager/game_manager.h"
+#include "core/localization/strings.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/label.h"
@@ -31,6 +32,14 @@ inline harness::GameOptions testLists() {
   o.assetLayers = {listsDir()};
   return o;
 }
+
+// The scene of a story's level at index, and its last playable index, by
+// the current language's lists.
+inline std::string levelScene(Story story, int index) {
+  return std::string(storyName(story)) +
+         std::to_string(Strings::levels().at(story).at(static_cast<std::size_t>(index)));
+}
+inline int lastLevel(Story story) { return static_cast<int>(Strings::levels().at(story).size()) - 2; }
 
 class MenusTest : public ::testing::Test {
  public:

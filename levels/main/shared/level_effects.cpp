@@ -10,6 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "levels/main/shared/level_texts.h"
 
 namespace {
 
@@ -34,6 +35,12 @@ AutoDestroySelf* LevelEffects::ShowInside(const engine::TemplateRef& effect, eng
 AutoDestroySelf* LevelEffects::Win(const engine::TemplateRef& effect, const engine::GameObject& at,
                                    engine::GameObject& parent) {
   AutoDestroySelf* shown = Show(effect, at, parent);
+  if (shown) shown->WinOnDestroyed();
+  return shown;
+}
+
+AutoDestroySelf* LevelEffects::WinInside(const engine::TemplateRef& effect, engine::GameObject& parent) {
+  AutoDestroySelf* shown = ShowInside(effect, parent);
   if (shown) shown->WinOnDestroyed();
   return shown;
 }
@@ -65,19 +72,12 @@ void LevelEffects::PassAfter(const engine::Component& owner, float seconds) {
 }
 
 std::string LevelEffects::QuestionText(const std::string& value) {
-  GameManager* gm = GameManager::instance();
-  if (!gm) {
-    engine::logError("no game manager: the level's question is unknown");
-    return {};
+  std::optional<std::string> text = LevelTexts::Text("question_");
+  if (!text) {
+    GameManager* gm = GameManager::instance();
+    return gm ? "question_" + gm->currentLevelLocal() : std::string();
   }
-  std::string key = "question_" + gm->currentLevelLocal();
-  const auto& texts = Strings::cur();
-  auto it = texts.find(key);
-  if (it == texts.end()) {
-    engine::logError("no text under '{}'", key);
-    return key;
-  }
-  if (auto text = formatWithOne(it->second, value)) return *text;
-  engine::logError("the text under '{}' is no format with one value", key);
-  return it->second;
+  if (auto formatted = formatWithOne(*text, value)) return *formatted;
+  engine::logError("the level's question is no format with one value");
+  return *text;
 }

@@ -7,23 +7,12 @@
 #include "engine/log/log.h"
 #include "engine/platform/url_opener.h"
 #include "engine/services/services.h"
+#include "menus/menu_support.h"
 #include "menus/services/cross_promo/cross_promo_controller.h"
 
 namespace {
 
 constexpr float kPreparedCheckSeconds = 0.1f;
-
-void setLocalised(engine::Label* label, const char* key) {
-  if (!label) return;
-  const auto& texts = Strings::cur();
-  auto it = texts.find(key);
-  // Without the text the label keeps its own (English) one.
-  if (it == texts.end()) {
-    engine::logWarning("cross-promotion: no text \"{}\" in {}", key, Strings::CurStringFileName());
-    return;
-  }
-  Strings::SetText(*label, it->second);
-}
 
 }  // namespace
 
@@ -66,8 +55,8 @@ engine::Routine CrossPromoScript::Play() {
 }
 
 void CrossPromoScript::SetButtonPlayText() {
-  setLocalised(buttonPlayText.get(), "crosspromo_play");
-  setLocalised(titleText.get(), "crosspromo_title");
+  menu_support::setLocalisedText(buttonPlayText.get(), "crosspromo_play", "cross-promotion");
+  menu_support::setLocalisedText(titleText.get(), "crosspromo_title", "cross-promotion");
 }
 
 void CrossPromoScript::ButtonDownload() {

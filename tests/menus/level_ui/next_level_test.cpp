@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -98,14 +99,16 @@ TEST_F(NextLevelTest, TheRatingSceneComesBeforeTheLevelAfterIt) {
   EXPECT_EQ(gm().currentLevel(), 5);
 }
 
-// The shipped assets have no rating, bonus or wheel scene yet: the press
-// goes on to the next level instead of stranding the player.
 class NextLevelShippedTest : public NextLevelTest {
  public:
   NextLevelShippedTest() : NextLevelTest(menus_test::shippedAssets()) {}
 };
 
+// A build without the rating, bonus or wheel scene: the press goes on to the
+// next level instead of stranding the player.
 TEST_F(NextLevelShippedTest, AScreenThatIsNotShippedGoesOnToTheNextLevel) {
+  for (const char* scene : {"LevelRate", "BonusScreen", "WheelScreen"})
+    ASSERT_TRUE(std::filesystem::remove(game.assetsFolder() / "scenes" / (std::string(scene) + ".json"))) << scene;
   game.services().adMediation->setAvailable(true);
   for (int counter : {-1, 2}) {
     openNextLevel(Story::Tom, 1);
@@ -183,7 +186,27 @@ TEST_F(NextLevelTest, AWonLevelShowsTheScreenAndNextPlaysOn) {
   ASSERT_TRUE(game.runUntilScene("NextLevel"));
   game.frames(1);
   tap(kNext);
-  EXPECT_TRUE(game.runUntilScene("WheelScreen")) << "the second press of a run with an advert ready";
+  ASSERT_TRUE(game.runUntilScene("WheelScreen")) << "the second press of a run with an advert ready";
+  game.frames(1);
+
+  // A spin for an advert; with no advert left the prize leads on.
+  tap("Canvas/Panel/SpinButton");
+  game.services().adMediation->finish(true);
+  ASSERT_TRUE(game.runUntilScene("Tom3", 10)) << game.activeScene();
+  EXPECT_EQ(gm().currentLevel(), 3);
+  int prizes = 0;
+  for (const auto& e : game.services().analytics->events) prizes += e.rfind("c_spinwheel_", 0) == 0;
+  EXPECT_EQ(prizes, 1);
+
+  // Tom's last level ends the story: the end screen, then the start screen.
+  game.frames(1);
+  tap("Canvas/Level/Solve");
+  ASSERT_TRUE(game.runUntilScene("FinalLevel")) << game.activeScene();
+  game.frames(1);
+  EXPECT_EQ(engine::preferences().getInt("game_completed"), 1);
+  tap(kNext);
+  EXPECT_TRUE(game.runUntilScene("StartScreen")) << game.activeScene();
+  EXPECT_EQ(gm().bonusCounter, 1);
 
   openLevel(Story::Emily, 1);
   tap("Canvas/Level/Solve");
