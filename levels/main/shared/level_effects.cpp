@@ -39,6 +39,12 @@ AutoDestroySelf* LevelEffects::Win(const engine::TemplateRef& effect, const engi
   return shown;
 }
 
+AutoDestroySelf* LevelEffects::WinInside(const engine::TemplateRef& effect, engine::GameObject& parent) {
+  AutoDestroySelf* shown = ShowInside(effect, parent);
+  if (shown) shown->WinOnDestroyed();
+  return shown;
+}
+
 AutoDestroySelf* LevelEffects::Wrong(const engine::TemplateRef& effect, const engine::GameObject& at,
                                      engine::GameObject& parent) {
   return Show(effect, at, parent);

@@ -28,6 +28,8 @@ struct LevelEffects {
   // The win: the correct effect, and the level passes when it has gone.
   static AutoDestroySelf* Win(const engine::TemplateRef& effect, const engine::GameObject& at,
                               engine::GameObject& parent);
+  // The win placed where the template says inside parent.
+  static AutoDestroySelf* WinInside(const engine::TemplateRef& effect, engine::GameObject& parent);
   // A wrong answer that changes nothing else.
   static AutoDestroySelf* Wrong(const engine::TemplateRef& effect, const engine::GameObject& at,
                                 engine::GameObject& parent);

@@ -1,6 +1,7 @@
 #include "levels/main/shared/mechanisms.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "engine/text/label.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/button.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/screen.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/scene_refs.h"
@@ -38,6 +41,32 @@ bool LevelMechanisms::Shaken(float factor, float squaredThreshold, engine::Vec3&
   lowPassValue = lowPassValue + (a - lowPassValue) * std::clamp(factor, 0.0f, 1.0f);
   engine::Vec3 d = a - lowPassValue;
   return engine::Vec3::dot(d, d) >= squaredThreshold;
+}
+
+void LevelMechanisms::WireHold(const engine::Component& owner, ButtonExtended& button, bool& holding,
+                               engine::Vec2& start) {
+  // The listeners die with owner, whose fields they write.
+  button.onPress().addListener(
+      [&holding, &start] {
+        holding = true;
+        start = PointerViewport();
+      },
+      &owner);
+  button.onRelease().addListener([&holding] { holding = false; }, &owner);
+}
+
+engine::Vec2 LevelMechanisms::PointerViewport(const engine::Camera* cam) {
+  engine::Vec2 p = engine::Input::get().mousePosition();
+  if (cam) return cam->screenToViewportPoint({p.x, p.y, 0}).xy();
+  engine::Vec2 screen = engine::Screen::size();
+  return {p.x / screen.x, p.y / screen.y};
+}
+
+bool LevelMechanisms::DragAngleHolds(engine::Vec2 v, float minDeg, float maxDeg, float minLength) {
+  if (!(v.length() > minLength)) return false;
+  // In double so that the axes come out exact: a drag straight left is -90.
+  double angle = std::atan2(static_cast<double>(v.x), static_cast<double>(v.y)) * (180.0 / 3.14159265358979323846);
+  return minDeg < angle && angle < maxDeg;
 }
 
 void LevelMechanisms::ShowTyped(const Keypad& pad, engine::Label& field, const std::string& typed) {

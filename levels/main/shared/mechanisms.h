@@ -14,6 +14,7 @@ class ButtonExtended;
 
 namespace engine {
 class Button;
+class Camera;
 class Component;
 class GameObject;
 class Label;
@@ -45,6 +46,21 @@ struct LevelMechanisms {
   static void PrepareShake(float interval, float kernelWidth, float& threshold, float& factor,
                            engine::Vec3& lowPassValue);
   static bool Shaken(float factor, float squaredThreshold, engine::Vec3& lowPassValue);
+
+  // Drag-angle gesture: a ButtonExtended held and swiped. WireHold, when the
+  // scene starts: the button's press sets holding and stores the pointer's
+  // viewport point in start; its release clears holding (owned by owner).
+  // Each frame while holding, the level tests DragAngleHolds(
+  // PointerViewport() - start, ...) with its own window and length.
+  static void WireHold(const engine::Component& owner, ButtonExtended& button, bool& holding, engine::Vec2& start);
+  // The pointer in viewport coordinates, 0..1 across the screen in each
+  // axis, through cam when given (the level scenes have no camera; the
+  // screen is the viewport then).
+  static engine::Vec2 PointerViewport(const engine::Camera* cam = nullptr);
+  // True when v points strictly between minDeg and maxDeg, measured from
+  // straight up and positive clockwise (0 up, 90 right, -90 left, 180 down),
+  // and is longer than minLength.
+  static bool DragAngleHolds(engine::Vec2 v, float minDeg, float maxDeg, float minLength);
 
   // A keypad: key i types keyText(i) into typed, which the field shows as it
   // stands. What was typed is kept apart from the label, whose text Arabic

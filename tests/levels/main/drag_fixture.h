@@ -18,6 +18,15 @@
 
 namespace level_test {
 
+// A reading of the phone for the shake levels with the usual 3 g
+// threshold: a slow tilt only, or a shake of strength g after it.
+struct ShakeCase {
+  const char* name;
+  float strength;  // 0: the slow tilt only
+  bool fires;
+};
+inline const ShakeCase kShakes[] = {{"SlowTilt", 0, false}, {"Light", 2.5f, false}, {"Hard", 4, true}};
+
 class DragTest : public LevelTest {
  public:
   using LevelTest::LevelTest;
@@ -28,6 +37,14 @@ class DragTest : public LevelTest {
   void turn(engine::DeviceOrientation o, int frames = 2) {
     game.input().orientation(o);
     game.frames(frames);
+  }
+  // A second lying still, a second held tilted (never a shake), then c's
+  // shake for a quarter second, and a frame for the level to read it.
+  void playShake(const ShakeCase& c) {
+    game.advance(1);
+    game.input().tilt({0.6f, 0.3f, -0.74f}, 1.0f);
+    if (c.strength > 0) game.input().shake(0.25f, c.strength);
+    game.frames(1);
   }
   // Finger 0 down on from; moveTo slides it over seconds; it stays down
   // until release.
