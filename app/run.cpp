@@ -248,6 +248,7 @@ int run(const Options& o) {
     if (frame == 0) timelineStart = ctx.time().unscaledTime;
     ++frame;
     if (interactive) {
+      if (mouse) renderer->fingerMarks = mouse->pinnedFingers();
       window->present(*renderer);
       dt = o.vsync ? pacer.lap() : pacer.wait();
     }
