@@ -106,4 +106,20 @@ TEST_F(Level30Test, TheShrunkTruckPassesTheGapAndWinsAtItselfOnce) {
   expectPassesOnce();
 }
 
+// A finger held at the flag before the truck is taken (the window's pinned
+// finger): the truck shrinks as the drag brings it nearer that finger, and
+// fits through the gap.
+TEST_F(Level30Test, AFingerAlreadyDownAtTheFlagShrinksTheTruckAsItComesCloser) {
+  open("Emily130");
+  fingerDown(1, L + "Flag");
+  fingerDown(0, Truck);
+  EXPECT_FLOAT_EQ(scale().x, 1.0f);
+  driveUpTo(1300);
+  EXPECT_LT(scale().x, 0.66f);
+  ASSERT_EQ(correct().size(), 1u);
+  fingerUp(0);
+  fingerUp(1);
+  expectPassesOnce();
+}
+
 }  // namespace
