@@ -141,10 +141,28 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, Context& ctx) : renderer_
     SDL_FreeSurface(s);
     if (dot_) SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_BLEND);
   }
+  // A ring with a dark rim, for the fingers the window holds: seen on light
+  // and dark ground alike.
+  if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2 * n, 2 * n, 32, SDL_PIXELFORMAT_RGBA32)) {
+    auto* px = static_cast<Uint8*>(s->pixels);
+    for (int y = 0; y < 2 * n; ++y)
+      for (int x = 0; x < 2 * n; ++x) {
+        float dx = (static_cast<float>(x) + 0.5f) / n - 1, dy = (static_cast<float>(y) + 0.5f) / n - 1;
+        float d = std::sqrt(dx * dx + dy * dy);
+        Uint8* p = px + y * s->pitch + x * 4;
+        bool white = d > 0.7f && d <= 0.86f, rim = (d > 0.6f && d <= 0.7f) || (d > 0.86f && d <= 0.96f);
+        p[0] = p[1] = p[2] = white ? 255 : 20;
+        p[3] = white ? 240 : rim ? 160 : 0;
+      }
+    ring_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (ring_) SDL_SetTextureBlendMode(ring_, SDL_BLENDMODE_BLEND);
+  }
 }
 
 CanvasRenderer::~CanvasRenderer() {
   if (dot_) SDL_DestroyTexture(dot_);
+  if (ring_) SDL_DestroyTexture(ring_);
   for (auto& [name, t] : pictures_)
     if (t) SDL_DestroyTexture(t);
   for (auto& [key, t] : emojis_)
@@ -182,6 +200,7 @@ void CanvasRenderer::draw() {
     else if (auto* emitter = dynamic_cast<ParticleEmitter*>(it.component))
       drawParticles(*emitter, cam);
   }
+  drawFingerMarks();
   if (advert && advert->state().visible) drawAdvert();
   evictText();
   evictPixels();
@@ -190,6 +209,17 @@ void CanvasRenderer::draw() {
 Rect CanvasRenderer::advertCloseBox() {
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
   return {w - 180, h - 180, 140, 140};
+}
+
+void CanvasRenderer::drawFingerMarks() {
+  if (!ring_) return;
+  const float half = 44;
+  float h = static_cast<float>(Screen::height());
+  for (Vec2 p : fingerMarks) {
+    float x = p.x, y = h - p.y;
+    submit({{x - half, y - half, 0, 0}, {x + half, y - half, 1, 0}, {x + half, y + half, 1, 1}, {x - half, y + half, 0, 1}},
+           ring_, {1, 1, 1, 1});
+  }
 }
 
 void CanvasRenderer::fillScreenRect(Rect r, Color c) {

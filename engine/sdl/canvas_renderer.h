@@ -50,6 +50,9 @@ class CanvasRenderer {
   std::shared_ptr<AdvertOverlay> advert;
   // Where the advert's close button is, in logical pixels (y up).
   static Rect advertCloseBox();
+  // Fingers the window holds for the player (pinned ones), drawn over
+  // everything as rings; logical pixels, y up.
+  std::vector<Vec2> fingerMarks;
 
   // Clears the logical screen and draws all canvases.
   void draw();
@@ -81,6 +84,7 @@ class CanvasRenderer {
   void drawLabel(Label& label, const Camera* cam);
   void drawParticles(ParticleEmitter& emitter, const Camera* cam);
   void drawAdvert();
+  void drawFingerMarks();
   void fillScreenRect(Rect logicalYUp, Color c);
   void drawText(const std::string& utf8, float pixels, Vec2 centreYUp, Color c);
   void drawName(const std::string& name, const Transform& t, Rect r, Color under, const Camera* cam);
@@ -103,6 +107,7 @@ class CanvasRenderer {
   SDL_Renderer* renderer_;
   Context* ctx_;
   SDL_Texture* dot_ = nullptr;
+  SDL_Texture* ring_ = nullptr;
   std::unordered_map<std::string, SDL_Texture*> pictures_;  // null: missing
   std::map<std::pair<std::string, int>, SDL_Texture*> emojis_;  // by sprite and pixels
   std::unordered_map<std::string, TextTexture> texts_;

@@ -4,17 +4,21 @@
 #include <cmath>
 
 #include "engine/sdl/window.h"
+#include "engine/ui/screen.h"
 
 namespace engine {
 
-SdlInput::SdlInput(ToLogical mouse, ToLogical finger) : mouse_(std::move(mouse)), touch_(std::move(finger)) {}
+SdlInput::SdlInput(ToLogical mouse, ToLogical finger, Vec2 screen)
+    : mouse_(std::move(mouse)), touch_(std::move(finger)), screen_(screen) {}
 
 SdlInput::SdlInput(const Window& w)
-    : SdlInput([&w](Vec2 p) { return w.windowToLogical(p); }, [&w](Vec2 n) { return w.normalizedToLogical(n); }) {}
+    : SdlInput([&w](Vec2 p) { return w.windowToLogical(p); }, [&w](Vec2 n) { return w.normalizedToLogical(n); },
+               Screen::size()) {}
 
 const char* SdlInput::keysHelp() {
   return "  left mouse button   the first finger\n"
-         "  right mouse button  pin a held second finger where pressed; again to lift it\n"
+         "  right mouse button  pin one more held finger where pressed; on a pinned one, lift it\n"
+         "  Shift + left drag   move the pinned finger nearest the pointer (it stays held)\n"
          "  mouse wheel         pinch around the pointer (two fingers)\n"
          "  touch screen        every finger\n"
          "  Escape, Backspace   the back key\n"
@@ -26,6 +30,32 @@ const char* SdlInput::keysHelp() {
 
 bool SdlInput::fingerDown(int id) const { return fingers_.isDown(id); }
 
+std::vector<Vec2> SdlInput::pinnedFingers() const {
+  std::vector<Vec2> out;
+  for (int id : pinned_)
+    if (const FingerSet::Finger* f = fingers_.find(id)) out.push_back(f->position);
+  return out;
+}
+
+int SdlInput::freeId(int from) const {
+  int id = from;
+  while (fingers_.find(id) || std::any_of(bound_.begin(), bound_.end(), [&](const Bound& b) { return b.id == id; })) ++id;
+  return id;
+}
+
+int SdlInput::nearestPinned(Vec2 p, float* distance) const {
+  int best = -1;
+  float bestDistance = 0;
+  for (int id : pinned_) {
+    const FingerSet::Finger* f = fingers_.find(id);
+    if (!f) continue;
+    float d = Vec2::distance(f->position, p);
+    if (best < 0 || d < bestDistance) best = id, bestDistance = d;
+  }
+  if (distance) *distance = bestDistance;
+  return best;
+}
+
 void SdlInput::down(int id, Vec2 at) {
   if (FingerSet::Finger* f = fingers_.find(id)) {
     // Lifted but not yet reported as ended: report the end first.
@@ -36,7 +66,8 @@ void SdlInput::down(int id, Vec2 at) {
 }
 
 void SdlInput::move(int id, Vec2 to) {
-  if (FingerSet::Finger* f = fingers_.find(id); f && !f->lifted) f->position = to;
+  if (FingerSet::Finger* f = fingers_.find(id); f && !f->lifted)
+    f->position = {std::clamp(to.x, 0.0f, screen_.x), std::clamp(to.y, 0.0f, screen_.y)};
 }
 
 void SdlInput::up(int id) {
@@ -51,27 +82,48 @@ void SdlInput::placeWheelFingers() {
 
 bool SdlInput::handle(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_MOUSEMOTION:
+    case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
+      Vec2 was = pointer_;
       pointer_ = mouse_({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
-      if (!wheelPinch_) move(kMouseFinger, pointer_);
+      if (moving_ >= 0) {
+        // The grabbed finger keeps its offset to the pointer: no jump.
+        if (const FingerSet::Finger* f = fingers_.find(moving_)) move(moving_, f->position + (pointer_ - was));
+      } else if (!wheelPinch_) {
+        move(kMouseFinger, pointer_);
+      }
       return false;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) return false;
       pointer_ = mouse_({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
       bool press = e.type == SDL_MOUSEBUTTONDOWN;
+      if (press && !onScreen(pointer_)) return true;
       if (e.button.button == SDL_BUTTON_LEFT) {
         if (wheelPinch_) return true;
-        if (press)
+        if (!press) {
+          if (moving_ >= 0)
+            moving_ = -1;
+          else
+            up(kMouseFinger);
+        } else if (shift_ && !fingerDown(kMouseFinger) && nearestPinned(pointer_, nullptr) >= 0) {
+          moving_ = nearestPinned(pointer_, nullptr);
+        } else {
           down(kMouseFinger, pointer_);
-        else
-          up(kMouseFinger);
+        }
       } else if (e.button.button == SDL_BUTTON_RIGHT && press && !wheelPinch_) {
-        if (fingerDown(kPinnedFinger))
-          up(kPinnedFinger);
-        else
-          down(kPinnedFinger, pointer_);
+        float distance = 0;
+        int near = nearestPinned(pointer_, &distance);
+        if (near >= 0 && distance <= kPinReach) {
+          up(near);
+          pinned_.erase(std::find(pinned_.begin(), pinned_.end(), near));
+          if (moving_ == near) moving_ = -1;
+        } else if (static_cast<int>(pinned_.size()) < kMaxPinned) {
+          int id = freeId(kPinnedFinger);
+          down(id, pointer_);
+          pinned_.push_back(id);
+        }
       }
       return true;
     }
@@ -79,7 +131,7 @@ bool SdlInput::handle(const SDL_Event& e) {
       if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
       if (!wheelPinch_) {
         // Only from a hand off the screen: no finger may be down already.
-        if (fingerDown(kMouseFinger) || fingerDown(kPinnedFinger)) return true;
+        if (fingerDown(kMouseFinger) || !pinned_.empty() || !onScreen(pointer_)) return true;
         wheelPinch_ = true;
         wheelCentre_ = pointer_;
         wheelDistance_ = kWheelPinchStart;
@@ -99,9 +151,8 @@ bool SdlInput::handle(const SDL_Event& e) {
       Vec2 p = touch_({e.tfinger.x, e.tfinger.y});
       auto it = std::find_if(bound_.begin(), bound_.end(), [&](const Bound& b) { return b.sdl == e.tfinger.fingerId; });
       if (e.type == SDL_FINGERDOWN) {
-        if (it == bound_.end()) {
-          int id = kFirstTouchFinger;
-          while (fingers_.find(id) || std::any_of(bound_.begin(), bound_.end(), [&](const Bound& b) { return b.id == id; })) ++id;
+        if (it == bound_.end() && onScreen(p)) {
+          int id = freeId(kFirstTouchFinger);
           bound_.push_back({e.tfinger.fingerId, id});
           down(id, p);
         }
@@ -125,6 +176,8 @@ bool SdlInput::handle(const SDL_Event& e) {
         case SDLK_RIGHT: right_ = press; break;
         case SDLK_UP: upKey_ = press; break;
         case SDLK_DOWN: downKey_ = press; break;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: shift_ = press; break;
         default:
           if (!press || e.key.repeat) break;
           if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace engine::test {
 namespace {
 
@@ -72,6 +74,20 @@ TEST_F(SdlInputTest, MouseIsTheFirstFingerInLogicalPixels) {
   EXPECT_TRUE(poll().touches.empty());
 }
 
+TEST_F(SdlInputTest, APressBesideTheScreenTouchesNothingAndAHeldFingerStopsAtItsEdge) {
+  // Window x 600 is logical 1200, beyond the screen's 1080.
+  send(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 600, 100);
+  send(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 600, 100);
+  finger(SDL_FINGERDOWN, 5, 1.2f, 0.5f);
+  EXPECT_TRUE(poll().touches.empty());
+  send(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 600, 100);
+  send(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 500, 100);
+  send(SDL_MOUSEMOTION, 0, 600, -50);
+  InputFrame f = poll();
+  ASSERT_EQ(f.touches.size(), 1u);
+  EXPECT_EQ(f.touches[0].position, (Vec2{1080, 1920}));
+}
+
 TEST_F(SdlInputTest, AClickWithinOneFrameStillBeginsAndEnds) {
   send(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10);
   send(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 10);
@@ -80,27 +96,90 @@ TEST_F(SdlInputTest, AClickWithinOneFrameStillBeginsAndEnds) {
   EXPECT_TRUE(poll().touches.empty());
 }
 
-TEST_F(SdlInputTest, RightButtonPinsASecondFingerUntilPressedAgain) {
-  send(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 100);
-  send(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 100, 100);
-  poll();
-  send(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 300);
+// The touches of a frame by finger id.
+const Touch* touch(const InputFrame& f, int id) {
+  for (const Touch& t : f.touches)
+    if (t.fingerId == id) return &t;
+  return nullptr;
+}
+
+TEST_F(SdlInputTest, RightButtonPinsAnotherHeldFingerEachTimeAndLiftsTheOneItIsPressedOn) {
+  auto right = [&](int x, int y) {
+    send(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, x, y);
+    send(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, x, y);
+  };
+  right(100, 100);
+  right(300, 100);
   InputFrame f = poll();
   ASSERT_EQ(f.touches.size(), 2u);
-  EXPECT_EQ(f.touches[0].fingerId, SdlInput::kPinnedFinger);
-  EXPECT_EQ(f.touches[0].phase, TouchPhase::Stationary);
-  EXPECT_EQ(f.touches[0].position, (Vec2{200, 1720}));
-  EXPECT_EQ(f.touches[1].fingerId, SdlInput::kMouseFinger);
-  // The pinned finger stays where it was while the mouse moves.
+  ASSERT_TRUE(touch(f, SdlInput::kPinnedFinger));
+  EXPECT_EQ(touch(f, SdlInput::kPinnedFinger)->position, (Vec2{200, 1720}));
+  EXPECT_EQ(touch(f, SdlInput::kPinnedFinger)->phase, TouchPhase::Began);
+  ASSERT_TRUE(touch(f, SdlInput::kPinnedFinger + 1));
+  EXPECT_EQ(touch(f, SdlInput::kPinnedFinger + 1)->position, (Vec2{600, 1720}));
+  // The mouse is a third finger; the pinned ones stay where they were while it moves.
+  send(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 300);
   send(SDL_MOUSEMOTION, 0, 320, 300);
   f = poll();
-  EXPECT_EQ(f.touches[0].position, (Vec2{200, 1720}));
-  EXPECT_EQ(f.touches[1].position, (Vec2{640, 1320}));
-  send(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 320, 300);
+  ASSERT_EQ(f.touches.size(), 3u);
+  EXPECT_EQ(touch(f, SdlInput::kPinnedFinger)->phase, TouchPhase::Stationary);
+  EXPECT_EQ(touch(f, SdlInput::kPinnedFinger)->position, (Vec2{200, 1720}));
+  EXPECT_EQ(touch(f, SdlInput::kMouseFinger)->position, (Vec2{640, 1320}));
+  // A right click near the first pinned finger lifts that one only.
+  right(110, 105);
   f = poll();
-  EXPECT_EQ(f.touches[0].phase, TouchPhase::Ended);
+  EXPECT_EQ(touch(f, SdlInput::kPinnedFinger)->phase, TouchPhase::Ended);
   EXPECT_FALSE(in.fingerDown(SdlInput::kPinnedFinger));
+  EXPECT_TRUE(in.fingerDown(SdlInput::kPinnedFinger + 1));
   EXPECT_TRUE(in.fingerDown(SdlInput::kMouseFinger));
+  EXPECT_EQ(in.pinnedFingers(), (std::vector<Vec2>{{600, 1720}}));
+  // The freed finger is pinned again next; no more than the most at once.
+  right(50, 400);
+  EXPECT_TRUE(in.fingerDown(SdlInput::kPinnedFinger));
+  for (int i = 0; i < SdlInput::kMaxPinned + 3; ++i) right(40 * i, 600);
+  EXPECT_EQ(in.pinnedFingers().size(), static_cast<size_t>(SdlInput::kMaxPinned));
+}
+
+TEST_F(SdlInputTest, ShiftAndLeftDragMoveTheNearestPinnedFingerWhichStaysHeld) {
+  // Without a pinned finger Shift changes nothing.
+  key(SDLK_LSHIFT);
+  send(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10);
+  EXPECT_TRUE(in.fingerDown(SdlInput::kMouseFinger));
+  send(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 10);
+  key(SDLK_LSHIFT, false);
+  poll();
+  poll();
+
+  send(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 100);  // logical 200, 1720
+  send(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 400, 500);  // logical 800, 920
+  poll();
+  key(SDLK_RSHIFT);
+  send(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 390, 490);
+  send(SDL_MOUSEMOTION, 0, 420, 450);
+  InputFrame f = poll();
+  ASSERT_EQ(f.touches.size(), 2u);
+  EXPECT_FALSE(touch(f, SdlInput::kMouseFinger));
+  EXPECT_EQ(touch(f, SdlInput::kPinnedFinger)->phase, TouchPhase::Stationary);
+  // It keeps its offset to the pointer: moved by the pointer's move.
+  EXPECT_EQ(touch(f, SdlInput::kPinnedFinger + 1)->phase, TouchPhase::Moved);
+  EXPECT_EQ(touch(f, SdlInput::kPinnedFinger + 1)->position, (Vec2{860, 1000}));
+  send(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 420, 450);
+  key(SDLK_RSHIFT, false);
+  send(SDL_MOUSEMOTION, 0, 200, 200);
+  f = poll();
+  ASSERT_EQ(f.touches.size(), 2u);
+  EXPECT_EQ(touch(f, SdlInput::kPinnedFinger + 1)->phase, TouchPhase::Stationary);
+  EXPECT_EQ(in.pinnedFingers(), (std::vector<Vec2>{{200, 1720}, {860, 1000}}));
+  // Without Shift the left button is the mouse finger again.
+  send(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 200, 200);
+  f = poll();
+  ASSERT_EQ(f.touches.size(), 3u);
+  EXPECT_EQ(touch(f, SdlInput::kMouseFinger)->phase, TouchPhase::Began);
+  // The wheel does not pinch while fingers are pinned.
+  send(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 200, 200);
+  poll();
+  wheel(2);
+  EXPECT_EQ(poll().touches.size(), 2u);
 }
 
 TEST_F(SdlInputTest, WheelPinchesAroundThePointerAndLetsGoWhenItStops) {

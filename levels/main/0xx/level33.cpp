@@ -6,8 +6,10 @@
 #include "engine/audio/audio_system.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/colliders_2d.h"
+#include "core/components/draggable_item.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
+#include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
 #include "levels/main/shared/scene_refs.h"
 
@@ -40,6 +42,18 @@ void Level33::Update() {
   if (auto* source = miyavSource.get()) source->stop();
 }
 
+void Level33_kedi::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (over || other.gameObject().tag() != "Player") return;
+  over = true;
+  if (auto* drag = getComponent<DraggableItem>()) drag->Disable();
+  if (auto* image = getComponent<engine::Image>()) image->setEnabled(false);
+  ExtensionMethods::WaitAndDo(this, winDelay, [this] {
+    engine::GameObject* at = SceneRefs::Need(door, *this, "door");
+    engine::GameObject* parent = gameObject().parent();
+    if (at && parent) LevelEffects::Win(LevelEffects::correctPrefab(), *at, *parent);
+  });
+}
+
 void register_level33(engine::TypeRegistry& r) {
   r.type<Level33>("Level33")
       .field("door", &Level33::door)
@@ -49,4 +63,8 @@ void register_level33(engine::TypeRegistry& r) {
       .field("miyav", &Level33::miyav)
       .field("opened", &Level33::opened)
       .field("meowEvery", &Level33::meowEvery);
+  r.type<Level33_kedi>("Level33_kedi")
+      .field("door", &Level33_kedi::door)
+      .field("over", &Level33_kedi::over)
+      .field("winDelay", &Level33_kedi::winDelay);
 }

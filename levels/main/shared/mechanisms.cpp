@@ -255,22 +255,30 @@ void LevelMechanisms::WirePressCounter(const engine::Component& owner, const Pre
 bool LevelMechanisms::Pinch(engine::Transform& item, float& initialFingersDistance, engine::Vec3& initialScale,
                             float scaleMin, float scaleMax) {
   const engine::Input& in = engine::Input::get();
-  if (in.touchCount() != 2) return false;
-  engine::Touch a = in.getTouch(0), b = in.getTouch(1);
-  if (!a.down() || !b.down()) return false;
-  float distance = (a.position - b.position).length();
-  if (a.phase == engine::TouchPhase::Began || b.phase == engine::TouchPhase::Began) {
-    initialFingersDistance = distance;
+  const engine::Touch* pair[2] = {nullptr, nullptr};
+  int down = 0;
+  bool changed = false;
+  for (const engine::Touch& t : in.touches()) {
+    if (t.down()) {
+      if (down < 2) pair[down] = &t;
+      ++down;
+    }
+    changed = changed || t.phase == engine::TouchPhase::Began || !t.down();
+  }
+  if (down != 2) return false;
+  const engine::Touch &a = *pair[0], &b = *pair[1];
+  if (changed) {
+    initialFingersDistance = engine::Vec2::distance(a.position, b.position);
     initialScale = item.localScale();
     return false;
   }
   if (a.phase != engine::TouchPhase::Moved && b.phase != engine::TouchPhase::Moved) return false;
-  // Two fingers pressed on one spot give no distance to measure against.
-  if (initialFingersDistance <= 0) return false;
-  float factor = distance / initialFingersDistance;
+  // Fingers that came down on one spot give no ratio to scale by.
+  if (!(initialFingersDistance > 0)) return false;
+  float ratio = engine::Vec2::distance(a.position, b.position) / initialFingersDistance;
   engine::Vec3 s = item.localScale();
-  s.x = std::clamp(factor * initialScale.x, scaleMin, scaleMax);
-  s.y = std::clamp(factor * initialScale.y, scaleMin, scaleMax);
+  s.x = std::clamp(ratio * initialScale.x, scaleMin, scaleMax);
+  s.y = std::clamp(ratio * initialScale.y, scaleMin, scaleMax);
   item.setLocalScale(s);
   return true;
 }

@@ -149,10 +149,12 @@ struct LevelMechanisms {
                                std::function<void(ButtonExtended& pressed)> onLonePress = {});
 
   // Two-finger pinch, run each frame the level allows it: with exactly two
-  // touches down, a touch that has just begun stores their distance and
-  // item's scale; otherwise a moved touch scales item's x and y by the
-  // distance over the stored one, each clamped to scaleMin..scaleMax. True
-  // when it scaled the item.
+  // fingers down, a frame in which a finger came down or lifted stores
+  // their distance and item's scale; otherwise, when one of them moved,
+  // item's x and y scale become the distance over the stored one times the
+  // stored scale, each clamped to scaleMin..scaleMax. Storing again when a
+  // third finger lifts keeps the item from jumping to an old pair's ratio.
+  // True when it scaled the item.
   static bool Pinch(engine::Transform& item, float& initialFingersDistance, engine::Vec3& initialScale,
                     float scaleMin, float scaleMax);
 };

@@ -4,8 +4,11 @@
 // are dragged onto targets, and the sounds such levels play.
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/components/draggable_item.h"
 #include "engine/audio/audio_clip.h"
@@ -30,6 +33,17 @@ inline const ShakeCase kShakes[] = {{"SlowTilt", 0, false}, {"Light", 2.5f, fals
 class DragTest : public LevelTest {
  public:
   using LevelTest::LevelTest;
+
+  // Steps of several fingers: one down on an object, one up, or a wait.
+  struct FingerStep {
+    enum Kind { Down, Up, Wait } kind;
+    int finger = 0;
+    std::string on;
+    float seconds = 0;
+  };
+  static FingerStep down(int finger, std::string on) { return {FingerStep::Down, finger, std::move(on)}; }
+  static FingerStep up(int finger) { return {FingerStep::Up, finger, ""}; }
+  static FingerStep wait(float seconds) { return {FingerStep::Wait, 0, "", seconds}; }
 
  protected:
   engine::Vec2 at(const std::string& path) { return engine::TestInputDriver::screenPointOf(object(path)); }
@@ -83,6 +97,50 @@ class DragTest : public LevelTest {
     release();
   }
   void drag(const std::string& from, const std::string& to) { drag(from, at(to)); }
+  void fingerMove(int finger, engine::Vec2 to) {
+    game.input().touchMove(finger, to);
+    game.frames(1);
+  }
+  // A wrong effect as it was when it came (it may be gone by now).
+  struct Shown {
+    engine::Vec3 position;
+    const engine::GameObject* parent;
+  };
+  static void expectShownAt(const Shown& e, const engine::GameObject& at, const engine::GameObject& parent) {
+    EXPECT_EQ(e.parent, &parent);
+    engine::Vec3 q = at.transform().position();
+    EXPECT_NEAR(e.position.x, q.x, 0.01f) << "wrong effect at " << at.name();
+    EXPECT_NEAR(e.position.y, q.y, 0.01f) << "wrong effect at " << at.name();
+  }
+  // Plays the steps and then settle seconds more; the wrong effects that
+  // came meanwhile, in the order they came.
+  std::vector<Shown> playSteps(const std::vector<FingerStep>& steps, float settle = 0.5f) {
+    std::vector<std::uint64_t> seen;
+    std::vector<Shown> shown;
+    auto note = [&](bool record) {
+      for (auto* w : wrong()) {
+        engine::GameObject& g = w->gameObject();
+        if (std::find(seen.begin(), seen.end(), g.instanceId()) != seen.end()) continue;
+        seen.push_back(g.instanceId());
+        if (record) shown.push_back({g.transform().position(), g.parent()});
+      }
+    };
+    note(false);
+    auto frames = [&](float seconds) {
+      for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) {
+        game.frames(1);
+        note(true);
+      }
+    };
+    for (const FingerStep& s : steps) {
+      if (s.kind == FingerStep::Down) fingerDown(s.finger, s.on);
+      if (s.kind == FingerStep::Up) fingerUp(s.finger);
+      if (s.kind == FingerStep::Wait) frames(s.seconds);
+      note(true);
+    }
+    frames(settle);
+    return shown;
+  }
   engine::Vec2 anchored(const std::string& path) { return object(path).transform().anchoredPosition(); }
 
   // A short sound under the game's asset root, found by name as scenes

@@ -49,9 +49,15 @@ TEST_F(Level33Test, Level33LandscapeLeftOpensTheDoorOnceAndStopsTheMeowing) {
   game.advance(6.5);
   EXPECT_FALSE(level.miyavSource->isPlaying());
 
-  // The scene's ending: the cat dragged through the open door.
+  // The scene's ending: the cat dragged through the open door goes in.
   drag(L + "Kedi", L + "Door");
-  game.advance(1.1);
+  EXPECT_TRUE(component<Level33_kedi>(L + "Kedi").over);
+  EXPECT_FALSE(component<engine::Image>(L + "Kedi").enabled());
+  EXPECT_FALSE(dragEnabled(L + "Kedi"));
+  // A second after the cat went in (during the drag).
+  game.advance(0.5);
+  EXPECT_TRUE(correct().empty());
+  game.advance(0.6);
   ASSERT_EQ(correct().size(), 1u);
   expectAt(correct()[0]->gameObject(), object(L + "Door"), object("Canvas/Level"));
   expectPassesOnce();
