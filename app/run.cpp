@@ -16,13 +16,13 @@
 #include "core/game_manager/game_manager.h"
 #include "core/game_manager/scene_lookup.h"
 #include "core/localization/strings.h"
+#include "core/settings/game_settings.h"
 #include "engine/audio/audio_system.h"
 #include "engine/context/context.h"
 #include "engine/input/input.h"
 #include "engine/input/test_input_driver.h"
 #include "engine/platform/device_info.h"
 #include "engine/platform/files.h"
-#include "engine/platform/settings.h"
 #include "engine/platform/url_opener.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene_manager.h"
@@ -117,7 +117,7 @@ int run(const Options& o) {
   SceneManager& scenes = *game.scenes;
   AudioSystem& audio = *game.audio;
   if (!o.settings.empty())
-    if (Status st = loadSettingsOverride(o.settings); !st) return fail("bad settings: {}", st.error);
+    if (Status st = loadDeploymentSettingsOverride(o.settings); !st) return fail("bad settings: {}", st.error);
   if (language) {
     DeviceInfo d = deviceInfo();
     d.language = *language;

@@ -9,7 +9,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl tzdata
-  fonts-dejavu-core fonts-noto-core fonts-droid-fallback fonts-noto-color-emoji
+  fonts-dejavu-core fonts-noto-core fonts-droid-fallback fonts-noto-color-emoji fonts-nanum
   clang libclang-rt-14-dev
 )
 

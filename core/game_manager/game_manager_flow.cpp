@@ -11,12 +11,12 @@
 #include "core/level_base/level_end.h"
 #include "core/localization/strings.h"
 #include "core/menu_links.h"
+#include "core/settings/game_settings.h"
 #include "engine/context/context.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/object/scene.h"
 #include "engine/object/transform.h"
-#include "engine/platform/settings.h"
 #include "engine/prefs/store.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/services/services.h"
@@ -163,7 +163,7 @@ void GameManager::LevelPassed(bool isSkipped) {
   if (contains(socialMilestoneLevels, n) && s.social) s.social->logAppEvent(milestone);
 
   int level = currentLevel();
-  for (const auto& [index, token] : engine::settings().attributionMilestones) {
+  for (const auto& [index, token] : gameSettings().attributionMilestones) {
     if (index != level) continue;
     if (s.attribution) s.attribution->trackEvent(token);
     break;

@@ -1,18 +1,17 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/platform/result.h"
 
 namespace engine {
 
-// The deployment's settings: service keys, ad unit ids, attribution tokens
-// and the addresses of outside endpoints. They come from assets/settings.json
-// and an optional override file; none is built into the program.
+// The deployment's settings that the engine's services need: the app, the
+// advert keys, the remote configurations' addresses and how the desktop
+// stand-ins behave. They come from assets/settings.json and an optional
+// override file; none is built into the program. The game reads its own
+// sections of the same file (settings_reader.h).
 struct Settings {
   // The app itself.
   std::string packageId;
@@ -22,26 +21,7 @@ struct Settings {
   std::string adMediationAppKey;   // 8 hexadecimal digits
   std::string fallbackRewardedId;  // the fallback network's rewarded ad unit
 
-  // Level index -> attribution event token, in file order.
-  std::vector<std::pair<int, std::string>> attributionMilestones;
-
-  // Pages and links.
-  std::string shareLink;  // the game's short store link
-  std::string privacyPolicyUrl;
-  std::string termsOfUseUrl;
-  std::string feedbackEmail;
-  std::string ownStoreLink;
-  std::map<std::string, std::string> otherGameStoreLinks;  // by link id
-  std::string socialPageAppLink;
-  std::string socialPageWebUrl;
-  std::string photoProfileAppLink;
-  std::string photoProfileWebUrl;
-
   // Servers.
-  std::string crossPromoServerHttp;   // ends in "/"
-  std::string crossPromoServerHttps;  // ends in "/"
-  std::string crossPromoVideoServerHttps;
-  std::string ipGeolocationUrl;
   std::string remoteConfigUrl;  // the first remote configuration
   std::string cloudConfigUrl;   // the second remote configuration
 

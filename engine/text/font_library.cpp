@@ -98,6 +98,13 @@ void FontLibrary::loadTable(const std::string& path) {
     return;
   }
   if (auto it = doc.find("fallback"); it != doc.end() && it->is_string()) fallbackName_ = it->get<std::string>();
+  if (auto it = doc.find("glyphFallbacks"); it != doc.end()) {
+    if (!it->is_array()) logError("fonts: \"glyphFallbacks\" in '{}' is not a list of font names", path);
+    else
+      for (const auto& name : *it)
+        if (name.is_string()) glyphFallbackNames_.push_back(name.get<std::string>());
+        else logError("fonts: \"glyphFallbacks\" in '{}' holds something that is no font name", path);
+  }
   auto fonts = doc.find("fonts");
   if (fonts == doc.end() || !fonts->is_object()) {
     logError("fonts: the font table '{}' has no \"fonts\" object", path);
@@ -160,6 +167,22 @@ const Font* FontLibrary::open(const std::string& asset, int size, bool bold) {
   auto font = std::make_unique<Font>(f, asset, size, bold);
   const Font* out = font.get();
   cache_.emplace(std::move(key), std::move(font));
+  return out;
+}
+
+std::vector<const Font*> FontLibrary::glyphFallbacks(float pixelSize, bool bold) {
+  std::vector<const Font*> out;
+  if (const Font* f = fallback(pixelSize, bold)) out.push_back(f);
+  int size = pixelSizeOf(pixelSize);
+  for (const std::string& name : glyphFallbackNames_) {
+    if (reported_.count(name)) continue;
+    if (const Font* f = open(name, size, bold)) {
+      out.push_back(f);
+    } else if (reported_.insert(name).second) {
+      logWarning("fonts: the glyph fallback '{}' is {}; its letters may show as boxes", name,
+                 has(name) ? "unreadable" : "not in the font table");
+    }
+  }
   return out;
 }
 

@@ -52,6 +52,7 @@ class Font {
 // Fonts by asset name, from the font table "fonts.json" of the assets
 // folder:
 //   { "fallback": "DejaVu Sans",
+//     "glyphFallbacks": ["Nanum Gothic"],
 //     "fonts": { "DejaVu Sans": { "file": "/usr/share/.../DejaVuSans.ttf",
 //                                 "bold": "/usr/share/.../DejaVuSans-Bold.ttf" } } }
 // "file" and "bold" take a path or a list of paths (the first that exists
@@ -60,7 +61,9 @@ class Font {
 // (asset, size, bold) for the life of the library.
 //
 // A name that is not in the table, or whose file cannot be opened, is logged
-// once and served by the fallback font.
+// once and served by the fallback font. A glyph that a label's font lacks is
+// taken from the fallback font, else from the first of "glyphFallbacks" that
+// has it (so a script no single font covers still shows its letters).
 class FontLibrary : public System {
  public:
   // Reads assetsDir/fonts.json; an empty dir means no table (fallback only).
@@ -74,6 +77,9 @@ class FontLibrary : public System {
   // Never null unless even the fallback font cannot be opened (logged).
   const Font* get(std::string_view asset, float pixelSize, bool bold);
   const Font* fallback(float pixelSize, bool bold) { return get(fallbackName_, pixelSize, bold); }
+  // The fonts to try, in order, for a glyph a label's font lacks: the
+  // fallback font, then the glyph fallbacks that open.
+  std::vector<const Font*> glyphFallbacks(float pixelSize, bool bold);
   bool has(std::string_view asset) const { return table_.count(std::string(asset)) != 0; }
   const std::string& fallbackName() const { return fallbackName_; }
 
@@ -88,6 +94,7 @@ class FontLibrary : public System {
 
   std::string assetsDir_;
   std::string fallbackName_ = "DejaVu Sans";
+  std::vector<std::string> glyphFallbackNames_;
   std::map<std::string, Entry, std::less<>> table_;
   std::map<std::tuple<std::string, int, bool>, std::unique_ptr<Font>> cache_;
   std::set<std::string, std::less<>> reported_;

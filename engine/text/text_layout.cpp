@@ -95,11 +95,11 @@ class Layouter {
     const int n = static_cast<int>(text_.characters.size());
     offset_.assign(n, 0);
     advance_.assign(n, 0);
-    // Faces per run: the label's font and the fallback for missing glyphs.
-    std::vector<std::pair<const Font*, const Font*>> faces(text_.runs.size());
+    // Faces per run: the label's font and the fallbacks for missing glyphs.
+    std::vector<std::pair<const Font*, std::vector<const Font*>>> faces(text_.runs.size());
     for (std::size_t r = 0; r < text_.runs.size(); ++r) {
       const TextStyle& st = text_.runs[r].style;
-      faces[r] = {primary(st), fonts_.fallback(st.size, st.bold)};
+      faces[r] = {primary(st), fonts_.glyphFallbacks(st.size, st.bold)};
       if (!faces[r].first) return false;
     }
     for (int i = 0; i < n; ++i) {
@@ -109,8 +109,11 @@ class Layouter {
       const Font* font = faces[run].first;
       Kind kind = st.sprite >= 0 ? Kind::Sprite : c == U'\n' ? Kind::LineFeed : isBlank(c) ? Kind::Blank : Kind::Word;
       if (kind == Kind::Word && !font->hasGlyph(c)) {
-        const Font* fb = faces[run].second;
-        if (fb && fb->hasGlyph(c)) font = fb;
+        for (const Font* fb : faces[run].second)
+          if (fb->hasGlyph(c)) {
+            font = fb;
+            break;
+          }
       }
       bool joins = false;
       if (kind == Kind::Word && !pieces_.empty()) {

@@ -99,7 +99,7 @@ struct TextLayout {
 };
 
 // Lays out parsed text with real glyph metrics. Glyphs missing from a run's
-// font come from the library's fallback font when it has them.
+// font come from the library's glyph fallbacks when one has them.
 TextLayout layoutText(const RichText& text, const LayoutSettings& settings, FontLibrary& fonts);
 
 // Applies a label colour to runs without a colour tag; tagged runs keep

@@ -6,11 +6,11 @@
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
 #include "core/localization/strings.h"
+#include "core/settings/game_settings.h"
 #include "engine/context/context.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/platform/http.h"
-#include "engine/platform/settings.h"
 #include "engine/platform/url_opener.h"
 #include "engine/prefs/store.h"
 #include "engine/services/services.h"
@@ -76,7 +76,7 @@ engine::Task<std::optional<engine::Json>> GDPRManager::GetCountryInfoFromIp() {
 }
 
 engine::Routine GDPRManager::Fetch(engine::Task<std::optional<engine::Json>> out) {
-  const std::string& url = engine::settings().ipGeolocationUrl;
+  const std::string& url = gameSettings().ipGeolocationUrl;
   if (url.empty()) {
     engine::logWarning("consent: no IP-geolocation address in the settings");
     out.resolve(std::nullopt);

@@ -2,9 +2,9 @@
 
 #include "core/game_manager/game_manager.h"
 #include "core/localization/strings.h"
+#include "core/settings/game_settings.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "engine/platform/settings.h"
 #include "engine/platform/url_opener.h"
 #include "engine/text/label.h"
 #include "engine/ui/camera.h"
@@ -21,7 +21,7 @@ void OtherGamesPanel::OpenLink(const std::string& link) { engine::urlOpener().op
 void OtherGamesPanel::GoBack() { GameManager::LoadSceneAsync("Settings"); }
 
 std::string OpenHyperlinks::StoreLinkFor(const std::string& linkId) {
-  const engine::Settings& s = engine::settings();
+  const GameSettings& s = gameSettings();
   auto other = [&s](const char* id) {
     auto it = s.otherGameStoreLinks.find(id);
     return it == s.otherGameStoreLinks.end() ? std::string() : it->second;

@@ -5,6 +5,7 @@
 #include "core/audio_manager/audio_manager.h"
 #include "core/game_manager/game_manager.h"
 #include "core/localization/strings.h"
+#include "core/settings/game_settings.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/platform/device_info.h"
@@ -58,7 +59,7 @@ std::string percent(unsigned char c) { return fmt::format("%{:02X}", c); }
 
 bool SettingsPanel::IsNotificationsOn() { return engine::preferences().getInt(kNotificationsOnKey, 1) == 1; }
 
-std::string SettingsPanel::hyperURL() { return engine::settings().shareLink; }
+std::string SettingsPanel::hyperURL() { return gameSettings().shareLink; }
 
 std::string SettingsPanel::MyEscapeURL(std::string_view url) {
   std::string out;
@@ -82,7 +83,7 @@ std::string SettingsPanel::FeedbackMailUrl() {
   // fragment, and the mail would lose the rest of its body.
   std::string safe;
   for (char ch : body) safe += ch == '&' || ch == '#' ? percent(static_cast<unsigned char>(ch)) : std::string(1, ch);
-  return "mailto:" + engine::settings().feedbackEmail + "?subject=" + subject + "&body=" + safe;
+  return "mailto:" + gameSettings().feedbackEmail + "?subject=" + subject + "&body=" + safe;
 }
 
 void SettingsPanel::Awake() {
@@ -128,10 +129,10 @@ void SettingsPanel::Awake() {
 
   if (languageValueTextField) Strings::SetText(*languageValueTextField, text("settings_english"));
   if (privacyPolicyButton)
-    privacyPolicyButton->onClick().addListener([] { engine::urlOpener().openUrl(engine::settings().privacyPolicyUrl); },
+    privacyPolicyButton->onClick().addListener([] { engine::urlOpener().openUrl(gameSettings().privacyPolicyUrl); },
                                                this);
   if (termsOfUseButton)
-    termsOfUseButton->onClick().addListener([] { engine::urlOpener().openUrl(engine::settings().termsOfUseUrl); },
+    termsOfUseButton->onClick().addListener([] { engine::urlOpener().openUrl(gameSettings().termsOfUseUrl); },
                                             this);
 }
 

@@ -5,9 +5,9 @@
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
 #include "core/localization/strings.h"
+#include "core/settings/game_settings.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "engine/platform/settings.h"
 #include "engine/platform/url_opener.h"
 #include "engine/prefs/store.h"
 
@@ -17,7 +17,7 @@ void openShareSheet() {
   const auto& texts = Strings::cur();
   auto it = texts.find("settings_share_text");
   std::string pattern = it == texts.end() ? std::string() : it->second;
-  std::string link = engine::settings().shareLink;
+  std::string link = gameSettings().shareLink;
   std::string text;
   try {
     text = fmt::format(fmt::runtime(pattern), link);
@@ -40,13 +40,13 @@ void openPage(engine::Component& owner, bool& leftApp, const std::string& appLin
 
 void openSocialPage(engine::Component& owner, bool& leftApp, bool& faceClicked) {
   faceClicked = true;
-  const auto& s = engine::settings();
+  const GameSettings& s = gameSettings();
   openPage(owner, leftApp, s.socialPageAppLink, s.socialPageWebUrl);
 }
 
 void openPhotoProfile(engine::Component& owner, bool& leftApp, bool& instaClicked) {
   instaClicked = true;
-  const auto& s = engine::settings();
+  const GameSettings& s = gameSettings();
   openPage(owner, leftApp, s.photoProfileAppLink, s.photoProfileWebUrl);
 }
 

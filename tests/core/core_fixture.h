@@ -11,6 +11,7 @@
 
 #include "core/audio_manager/audio_manager.h"
 #include "core/game_manager/game_manager.h"
+#include "core/settings/game_settings.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/context/context.h"
@@ -37,6 +38,7 @@ inline void prepareContext(const std::filesystem::path& writable, const std::sha
   engine::setDeviceInfo(info);
   // No deployment settings file in the test data: empty settings, unlogged.
   engine::setSettings({});
+  setGameSettings({});
 }
 
 class CoreTest : public ::testing::Test {

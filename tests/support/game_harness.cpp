@@ -9,10 +9,10 @@
 #include "core/game_manager/game_manager.h"
 #include "core/game_manager/scene_lookup.h"
 #include "core/localization/strings.h"
+#include "core/settings/game_settings.h"
 #include "engine/context/system.h"
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
-#include "engine/platform/settings.h"
 #include "engine/platform/time_zone.h"
 #include "engine/prefs/store.h"
 #include "engine/reflect/type_registry.h"
@@ -92,9 +92,9 @@ Game::Game(GameOptions options) {
                                                services_ = engine::doubles::installTestServices();
                                                // Tests stay off the network: the consent lookup is refused
                                                // at once unless a test serves it.
-                                               engine::Settings settings = engine::settings();
+                                               GameSettings settings = gameSettings();
                                                settings.ipGeolocationUrl = "http://127.0.0.1:1/geo";
-                                               engine::setSettings(settings);
+                                               setGameSettings(settings);
                                              },
                                          .framedLoads = true});
   types_ = game.types;

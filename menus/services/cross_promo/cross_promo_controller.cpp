@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
+#include "core/settings/game_settings.h"
 #include "engine/context/context.h"
 #include "engine/context/context_static.h"
 #include "engine/log/log.h"
 #include "engine/platform/device_info.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
-#include "engine/platform/settings.h"
 #include "menus/services/cross_promo/cross_promo_list.h"
 
 namespace {
@@ -27,7 +27,7 @@ void CrossPromoController::Awake() {
     return;
   }
   g_instance = engine::Handle<CrossPromoController>(this);
-  const engine::Settings& s = engine::settings();
+  const GameSettings& s = gameSettings();
   serverURLHttps = s.crossPromoServerHttps;
   serverVideoURLHttps = s.crossPromoVideoServerHttps;
 }

@@ -12,42 +12,29 @@ namespace {
 std::filesystem::path shipped() { return engine::defaultAppDataFolder() / "settings.json"; }
 }  // namespace
 
-TEST(Settings, ShippedFileHoldsEveryDeploymentSetting) {
+TEST(Settings, ShippedFileHoldsTheEnginesSettings) {
   auto s = Settings::load(shipped());
   ASSERT_TRUE(s) << s.error();
+  EXPECT_FALSE(s->packageId.empty());
+  EXPECT_FALSE(s->appVersion.empty());
   EXPECT_EQ(s->adMediationAppKey.size(), 8u);
   EXPECT_FALSE(s->fallbackRewardedId.empty());
-  // The attribution tokens keep their order.
-  const std::vector<std::pair<int, std::string>> tokens = {{20, "qp3hek"}, {35, "mz7tub"}, {50, "wf2kos"},
-                                                           {100, "jv5nir"}, {10, "gb8tol"},  {250, "hs4dux"},
-                                                           {300, "ek9paw"}};
-  EXPECT_EQ(s->attributionMilestones, tokens);
-  for (const std::string* url : {&s->shareLink, &s->privacyPolicyUrl, &s->termsOfUseUrl, &s->socialPageWebUrl,
-                                 &s->photoProfileWebUrl, &s->crossPromoServerHttp, &s->crossPromoServerHttps,
-                                 &s->crossPromoVideoServerHttps, &s->ipGeolocationUrl, &s->remoteConfigUrl,
-                                 &s->cloudConfigUrl})
-    EXPECT_EQ(url->rfind("http", 0), 0u) << *url;
-  EXPECT_EQ(s->crossPromoServerHttp.rfind("http://", 0), 0u);
-  EXPECT_FALSE(s->feedbackEmail.empty());
-  EXPECT_EQ(s->otherGameStoreLinks.size(), 3u);
-  EXPECT_EQ(s->otherGameStoreLinks.count("fold_riddle"), 1u);
-  EXPECT_FALSE(s->ownStoreLink.empty());
-  EXPECT_FALSE(s->socialPageAppLink.empty());
-  EXPECT_FALSE(s->photoProfileAppLink.empty());
+  for (const std::string* url : {&s->remoteConfigUrl, &s->cloudConfigUrl}) EXPECT_EQ(url->rfind("http", 0), 0u) << *url;
+  EXPECT_EQ(s->desktop.offerwallCurrency, "Lamps");
 }
 
 TEST(Settings, OverrideFileChangesOnlyWhatItNames) {
   TempDir dir;
   auto over = dir / "local.json";
-  ASSERT_TRUE(engine::writeFileAtomic(over, R"({"consent": {"ipGeolocation": "http://127.0.0.1:8080/geo"},
+  ASSERT_TRUE(engine::writeFileAtomic(over, R"({"remoteConfig": {"first": "http://127.0.0.1:8080/remote"},
                                               "ads": {"adMediationAppKey": "ffff0000"}})"));
   auto base = Settings::load(shipped());
   auto s = Settings::load(shipped(), over);
   ASSERT_TRUE(s) << s.error();
-  EXPECT_EQ(s->ipGeolocationUrl, "http://127.0.0.1:8080/geo");
+  EXPECT_EQ(s->remoteConfigUrl, "http://127.0.0.1:8080/remote");
   EXPECT_EQ(s->adMediationAppKey, "ffff0000");
   EXPECT_EQ(s->fallbackRewardedId, base->fallbackRewardedId);
-  EXPECT_EQ(s->attributionMilestones, base->attributionMilestones);
+  EXPECT_EQ(s->cloudConfigUrl, base->cloudConfigUrl);
 }
 
 TEST(Settings, BadSettingsSayWhichKey) {
@@ -57,10 +44,9 @@ TEST(Settings, BadSettingsSayWhichKey) {
     const char* mentions;
   };
   for (Case c : {Case{R"({"ads": {"adMediationAppKey": "xyz"}})", "/ads/adMediationAppKey"},
-                 Case{R"({"links": {"share": null}})", "missing \"share\""},
-                 Case{R"({"consent": {"ipGeolocation": "ftp://x"}})", "consent/ipGeolocation"},
-                 Case{R"({"attribution": {"milestones": [{"level": 5, "token": 7}]}})", "/attribution/milestones/0/token"},
-                 Case{R"({"crossPromo": {"serverHttps": "https://example.invalid/no-slash"}})", "/crossPromo"},
+                 Case{R"({"app": {"packageId": null}})", "missing \"packageId\""},
+                 Case{R"({"remoteConfig": {"second": "ftp://x"}})", "remoteConfig/second"},
+                 Case{R"({"desktop": {"advertSeconds": -1}})", "advertSeconds"},
                  Case{R"([1, 2])", "expected an object"}, Case{R"({"ads": )", "invalid JSON at line 1"}}) {
     auto over = dir / "o.json";
     ASSERT_TRUE(engine::writeFileAtomic(over, c.override));
@@ -73,17 +59,17 @@ TEST(Settings, BadSettingsSayWhichKey) {
 TEST(Settings, ContextLoadsFromTheDataFolderAndTakesAnOverride) {
   engine::Context ctx;
   engine::LogCapture log;
-  EXPECT_EQ(engine::settings().attributionMilestones.size(), 7u);
+  EXPECT_EQ(engine::settings().adMediationAppKey.size(), 8u);
 
   TempDir dir;
   auto over = dir / "o.json";
-  ASSERT_TRUE(engine::writeFileAtomic(over, R"({"links": {"feedbackEmail": "me@example.invalid"}})"));
+  ASSERT_TRUE(engine::writeFileAtomic(over, R"({"ads": {"fallbackRewardedId": "unit-9"}})"));
   EXPECT_TRUE(engine::loadSettingsOverride(over));
-  EXPECT_EQ(engine::settings().feedbackEmail, "me@example.invalid");
+  EXPECT_EQ(engine::settings().fallbackRewardedId, "unit-9");
 
   // A broken override keeps what was in force.
   EXPECT_FALSE(engine::loadSettingsOverride(dir / "absent.json"));
-  EXPECT_EQ(engine::settings().feedbackEmail, "me@example.invalid");
+  EXPECT_EQ(engine::settings().fallbackRewardedId, "unit-9");
   EXPECT_EQ(log.count("absent.json"), 1);
 }
 
@@ -92,6 +78,6 @@ TEST(Settings, MissingFileIsLoggedAndLeavesEmptySettings) {
   engine::LogCapture log;
   TempDir dir;
   engine::setDataFolders({dir.path(), dir.path()});
-  EXPECT_TRUE(engine::settings().ipGeolocationUrl.empty());
+  EXPECT_TRUE(engine::settings().remoteConfigUrl.empty());
   EXPECT_EQ(log.count("settings.json"), 1);
 }

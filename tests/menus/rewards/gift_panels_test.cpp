@@ -237,6 +237,9 @@ TEST_F(GiftTest, ARewardThatComesAfterTheAdvertClosedStillDoublesAnUnclaimedGift
 TEST_F(GiftTest, TheThirdDayGiftPaysAtOnceAndItsTitleGoesRoundFourTexts) {
   advertReady(true);
   const char* titles[] = {"WE MISSED YOU!", "WELCOME BACK!", "A GIFT FOR YOU!", "YOUR GIFT IS WAITING!", "WE MISSED YOU!"};
+  const char* messages[] = {"Your free coins are ready. Come and get them!", "Come back and open your gift!",
+                            "A gift of free coins is waiting for you!",
+                            "New puzzles and a free gift are waiting for you!"};
   int coins = gm().coins();
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
@@ -246,6 +249,12 @@ TEST_F(GiftTest, TheThirdDayGiftPaysAtOnceAndItsTitleGoesRoundFourTexts) {
     EXPECT_EQ(engine::preferences().getInt(NotificationBulbGiftPanel::kTitleLoopKey), (i + 1) % 4);
     // The notification scheduled right after announces the next title.
     EXPECT_EQ(NotificationBulbGiftPanel::GetNotifTitle(), titles[(i + 1) % 4]);
+    const engine::ScheduledNotification* scheduled = nullptr;
+    for (const auto& item : game.services().notifications->items)
+      if (item.params.callbackData == "bulb_notification") scheduled = &item;
+    ASSERT_NE(scheduled, nullptr);
+    EXPECT_EQ(scheduled->params.title, titles[(i + 1) % 4]);
+    EXPECT_EQ(scheduled->params.message, messages[(i + 1) % 4]);
     EXPECT_FALSE(gm().isNotificationBulbGiftWaitingToBeOpen());
     EXPECT_TRUE(button(bulb("Card/ClaimButton")).interactable()) << "no hold-back";
     EXPECT_TRUE(button(bulb("Card/AdButton")).interactable());

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "core/localization/strings.h"
+#include "core/settings/game_settings.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"
 #include "engine/platform/http.h"
-#include "engine/platform/settings.h"
 #include "engine/platform/url_opener.h"
 #include "engine/prefs/store.h"
 #include "menus/services/services_fixture.h"
@@ -77,9 +77,9 @@ class GeoServer {
 };
 
 void useGeolocation(const std::string& url) {
-  engine::Settings s = engine::settings();
+  GameSettings s = gameSettings();
   s.ipGeolocationUrl = url;
-  engine::setSettings(s);
+  setGameSettings(s);
 }
 
 engine::GameObject* findAnywhere(harness::Game& game, const char* path) {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "cross_promo_server.h"
+#include "core/settings/game_settings.h"
 #include "engine/context/context.h"
 #include "engine/input/test_input_driver.h"
 #include "engine/platform/files.h"
-#include "engine/platform/settings.h"
 #include "engine/platform/url_opener.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/label.h"
@@ -48,10 +48,10 @@ class CrossPromoScenes : public testing::Test {
     harness::GameOptions o = services_test::gameAssets();
     o.assetLayers = {layer.path()};
     game = std::make_unique<harness::Game>(o);
-    engine::Settings s = engine::settings();
+    GameSettings s = gameSettings();
     s.crossPromoServerHttps = server.url("/lists/");
     s.crossPromoVideoServerHttps = server.url("/videos/");
-    engine::setSettings(s);
+    setGameSettings(s);
   }
   int listRequests() const {
     int n = 0;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/localization/strings.h"
+#include "core/settings/game_settings.h"
 #include "cross_promo_server.h"
 #include "engine/context/context.h"
 #include "engine/platform/files.h"
-#include "engine/platform/settings.h"
 #include "engine/platform/url_opener.h"
 #include "engine/text/label.h"
 #include "engine/ui/raw_image.h"
@@ -134,11 +134,11 @@ class CrossPromo : public testing::Test {
     o.dataFolder = data.path();
     o.language = language;
     auto game = std::make_unique<harness::Game>(o);
-    engine::Settings s = engine::settings();
+    GameSettings s = gameSettings();
     s.crossPromoServerHttps = server.url("/lists/");
     s.crossPromoServerHttp = server.url("/plain/");
     s.crossPromoVideoServerHttps = server.url("/videos/");
-    engine::setSettings(s);
+    setGameSettings(s);
     logSink = game->ctx().log().addSink([this](engine::LogLevel l, std::string_view m) {
       if (l >= engine::LogLevel::Warning) warnings.emplace_back(m);
     });
