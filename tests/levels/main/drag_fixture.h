@@ -97,6 +97,18 @@ class DragTest : public LevelTest {
     release();
   }
   void drag(const std::string& from, const std::string& to) { drag(from, at(to)); }
+  // From a piece towards a target a tenth of the way each frame, the finger
+  // held, until done (at most a second): the moment a contact acts. True
+  // when it came; the finger is lifted after.
+  template <class Done>
+  bool slideUntil(const std::string& piece, const std::string& target, Done done) {
+    lastPoint_ = at(piece);
+    press(piece);
+    for (int i = 0; i < 60 && !done(); ++i) moveTo(lastPoint_ + (at(target) - lastPoint_) * 0.1f, 1.0f / 60);
+    bool came = done();
+    release();
+    return came;
+  }
   void fingerMove(int finger, engine::Vec2 to) {
     game.input().touchMove(finger, to);
     game.frames(1);

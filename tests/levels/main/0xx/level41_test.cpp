@@ -39,13 +39,8 @@ TEST_P(Level41Test, TheNumberDroppedInTheBoxWinsOnceAndTheQuestionExplains) {
   EXPECT_EQ(component<engine::Label>(L + "Question").text(), asked);
   EXPECT_TRUE(correct().empty());
 
-  // Frame by frame into the box until it takes the number.
   auto& blank = component<Level41_L>(L + "Box/Blank");
-  lastPoint_ = at(number);
-  press(number);
-  for (int i = 0; i < 60 && !blank.over; ++i) moveTo(lastPoint_ + (at(L + "Box") - lastPoint_) * 0.1f, 1.0f / 60);
-  ASSERT_TRUE(blank.over);
-  release();
+  ASSERT_TRUE(slideUntil(number, L + "Box", [&] { return blank.over; }));
   EXPECT_FALSE(component<engine::Label>(L + "Box/Blank").enabled());
   EXPECT_TRUE(object(L + "Box/Blank").activeSelf());
   const std::string answered = component<engine::Label>(L + "Question").text();

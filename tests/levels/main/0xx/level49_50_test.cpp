@@ -57,14 +57,8 @@ TEST_P(Level49Test, TheNumberVanishesIntoTheSumAndWinsOnce) {
   EXPECT_TRUE(number.enabled());
   EXPECT_EQ(sum.text(), Level49_50::OpenSum(n));
 
-  // Frame by frame towards the sum until it takes the number.
   auto& piece = component<Level49_50>(kNumber);
-  lastPoint_ = at(kNumber);
-  press(kNumber);
-  for (int i = 0; i < 60 && !piece.over; ++i)
-    moveTo(lastPoint_ + (at(L + "Equation") - lastPoint_) * 0.1f, 1.0f / 60);
-  ASSERT_TRUE(piece.over);
-  release();
+  ASSERT_TRUE(slideUntil(kNumber, L + "Equation", [&] { return piece.over; }));
   EXPECT_FALSE(number.enabled());
   EXPECT_EQ(sum.text(), Level49_50::FilledSum(n));
   EXPECT_EQ(playing(clip), 1);
