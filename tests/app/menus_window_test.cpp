@@ -139,5 +139,29 @@ TEST_F(MenusWindowTest, TheTopBarOpensLevelSelectAndAWinLeavesTheNextLevelPlaceh
   EXPECT_EQ(d["scene"], "NextLevel");
 }
 
+TEST_F(MenusWindowTest, AWonLevelShowsTheLevelCompleteScreenWhoseNextGoesOnAndThenToTheWheel) {
+  json d = run("Tom100", R"([{"frame": 10, "tap": "Canvas/Level/Aslan"}])", "330");
+  ASSERT_EQ(d["scene"], "NextLevel");
+  Shot shot(png());
+  ASSERT_TRUE(shot.ok());
+  expectColour(shot, 250, 200, {63, 163, 77, 255}, "the next button");
+  expectColour(shot, 115, 510, {232, 163, 61, 255}, "the +20 advert button");
+  expectColour(shot, 590, 375, {59, 125, 216, 255}, "the share button");
+
+  // Next goes on to the second level (the first press of a run); won too,
+  // the second press, with the desktop's advert ready by then, opens the
+  // wheel.
+  std::string second = "Tom" + std::to_string(shippedLists().at("Tom").at(2).get<int>());
+  ASSERT_EQ(second, "Tom101") << "the timeline below solves Tom101";
+  d = run("Tom100", R"([{"frame": 10, "tap": "Canvas/Level/Aslan"},
+                        {"frame": 330, "tap": "Canvas/Panel/NextButton"},
+                        {"frame": 450, "tap": "Canvas/Level/NumberPad/Digit4"},
+                        {"frame": 462, "tap": "Canvas/Level/NumberPad/Digit0"},
+                        {"frame": 474, "tap": "Canvas/Level/NumberPad/Ok"},
+                        {"frame": 780, "tap": "Canvas/Panel/NextButton"}])",
+          "900");
+  EXPECT_EQ(d["scene"], "WheelScreen");
+}
+
 }  // namespace
 }  // namespace tanglewit::test

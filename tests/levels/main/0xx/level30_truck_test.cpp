@@ -71,6 +71,17 @@ TEST_F(Level30Test, PinchingBesideTheTruckWithoutDraggingItChangesNothing) {
   EXPECT_FLOAT_EQ(scale().y, 1.0f);
 }
 
+// The window's pinned finger can land right on the dragging one: with no
+// distance to measure from, moving them apart scales nothing.
+TEST_F(Level30Test, ASecondFingerOnTheSameSpotGivesNoScale) {
+  open("Emily130");
+  engine::Vec2 p = at(Truck);
+  fingerDown(0, Truck);
+  pinchBeside(p, 0, 200);
+  EXPECT_FLOAT_EQ(scale().x, 1.0f);
+  EXPECT_FLOAT_EQ(scale().y, 1.0f);
+}
+
 TEST_F(Level30Test, TheFullSizeTruckStopsAtTheWall) {
   open("Emily130");
   float wallY = at(L + "WallLeft").y;
