@@ -286,5 +286,17 @@ TEST_F(RendererTest, TheDesktopAdvertCoversTheGameWhileItShows) {
   EXPECT_THAT(frameAt(100, 100), IsRgb(255, 255, 255));
 }
 
+TEST_F(RendererTest, PinnedFingersShowAsRingsOverTheGame) {
+  box(canvas("Canvas"), {0, 0}, {1080, 1920}, {0, 0, 0, 1});
+  EXPECT_THAT(frameAt(300 + 34, 400), IsRgb(0, 0, 0));
+  draw->fingerMarks = {{300, 400}, {800, 1500}};
+  render();
+  EXPECT_GT(pixel(300 + 34, 400).r, 200) << "the ring";
+  EXPECT_GT(pixel(800, 1500 - 34).r, 200);
+  EXPECT_THAT(pixel(300, 400), IsRgb(0, 0, 0)) << "what the finger holds shows through";
+  draw->fingerMarks.clear();
+  EXPECT_THAT(frameAt(300 + 34, 400), IsRgb(0, 0, 0));
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -97,17 +97,21 @@ INSTANTIATE_TEST_SUITE_P(Cats, Level44WrongCat, ::testing::Values("Cat1", "Cat2"
 
 TEST_F(Level44Test, Level44TheSlideBringsTheHappyCatIntoViewAndItWinsOnce) {
   open("Emily144");
+  auto swish = sound("swish", 5);
+  level().swipeSound.name = "swish";
   // Out of view to the right before the slide.
   EXPECT_GT(at(Cats + "/Cat4").x, 1080);
   swipe(0.6f, 0.1f);
+  EXPECT_EQ(playing(swish), 1);
   release();
   game.advance(1.1);
   EXPECT_NEAR(at(Cats + "/Cat4").x, 540, 0.5f);
-  // A second swipe moves nothing.
+  // A second swipe moves nothing, with no second swish.
   swipe(0.8f, 0.1f);
   release();
   game.advance(1.1);
   EXPECT_NEAR(at(Cats + "/Cat4").x, 540, 0.5f);
+  EXPECT_EQ(playing(swish), 1);
 
   tap(Cats + "/Cat4");
   game.frames(1);
