@@ -1,6 +1,7 @@
 // The gift popups: the level's once-a-day gift, the daily gift and the
 // third-day gift, in the shipped scenes.
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/extension_methods/prefs_extended.h"
@@ -36,6 +37,18 @@ class GiftTest : public MenusTest {
   void advertReady(bool on) { game.services().adMediation->setAvailable(on); }
   void dailyDue() { storeHoursAgo(progress_keys::kGiveDailyGiftAt, 1); }
   void bulbDue() { storeHoursAgo(progress_keys::kGiveBulbGiftAt, 1); }
+  // A due daily gift offered as at start: with an advert ready, or at the
+  // forced offer without one.
+  void offerDaily(bool advert) {
+    advertReady(advert);
+    dailyDue();
+    gm().GiveNotificationGift(!advert);
+  }
+  void offerBulb() {
+    advertReady(true);
+    bulbDue();
+    gm().GiveNotificationGift(false);
+  }
   engine::Button& button(const std::string& path) { return component<engine::Button>(path); }
   float cardY(const std::string& panel) { return object(panel + "Card").transform().anchoredPosition().y; }
   float alpha(const std::string& path) { return component<engine::Graphic>(path).alpha(); }
@@ -95,8 +108,7 @@ TEST_F(GiftPanelTest, TheGiftOpensOnlyMoreThanADayAfterTheLastOne) {
 // --- DailyGiftPanel ------------------------------------------------------------
 
 TEST_F(GiftTest, WithoutAnAdvertTheDailyGiftPays20AtOnceAndIsDueAgainTomorrow) {
-  dailyDue();
-  gm().GiveNotificationGift(true);
+  offerDaily(false);
   game.advance(0.6);
   EXPECT_NEAR(cardY(kDaily), 0, 0.01);
   EXPECT_FALSE(shown(daily("Card/AdButton")));
@@ -123,9 +135,7 @@ TEST_F(GiftTest, WithoutAnAdvertTheDailyGiftPays20AtOnceAndIsDueAgainTomorrow) {
 }
 
 TEST_F(GiftTest, WithAnAdvertReadyThePlainClaimIsHeldBackForTwoSeconds) {
-  advertReady(true);
-  dailyDue();
-  gm().GiveNotificationGift(false);
+  offerDaily(true);
   EXPECT_TRUE(shown(daily("Card/AdButton")));
   auto& claim = button(daily("Card/ClaimButton"));
   EXPECT_FALSE(claim.interactable());
@@ -147,9 +157,7 @@ TEST_F(GiftTest, WithAnAdvertReadyThePlainClaimIsHeldBackForTwoSeconds) {
 }
 
 TEST_F(GiftTest, AWatchedAdvertDoublesTheDailyGiftAndAnEarlyAskKeepsThePlainClaimLocked) {
-  advertReady(true);
-  dailyDue();
-  gm().GiveNotificationGift(false);
+  offerDaily(true);
   game.advance(1);
   int coins = gm().coins();
   tap(daily("Card/AdButton"));
@@ -167,9 +175,7 @@ TEST_F(GiftTest, AWatchedAdvertDoublesTheDailyGiftAndAnEarlyAskKeepsThePlainClai
 }
 
 TEST_F(GiftTest, ADailyGiftIsPaidOnceHoweverOftenItIsOfferedOrRewarded) {
-  advertReady(true);
-  dailyDue();
-  gm().GiveNotificationGift(false);
+  offerDaily(true);
   game.advance(2.5);
   int coins = gm().coins();
   // The advert asked for after the hold-back leaves the plain claim free;
@@ -200,9 +206,7 @@ TEST_F(GiftTest, ADailyGiftIsPaidOnceHoweverOftenItIsOfferedOrRewarded) {
 }
 
 TEST_F(GiftTest, AnAdvertEndingWithoutItsRewardFreesThePlainClaimAndAnOfferAgainChangesNothing) {
-  advertReady(true);
-  dailyDue();
-  gm().GiveNotificationGift(false);
+  offerDaily(true);
   game.advance(1);
   tap(daily("Card/AdButton"));
   auto& claim = button(daily("Card/ClaimButton"));
@@ -221,9 +225,7 @@ TEST_F(GiftTest, AnAdvertEndingWithoutItsRewardFreesThePlainClaimAndAnOfferAgain
 }
 
 TEST_F(GiftTest, ARewardThatComesAfterTheAdvertClosedStillDoublesAnUnclaimedGift) {
-  advertReady(true);
-  dailyDue();
-  gm().GiveNotificationGift(false);
+  offerDaily(true);
   game.advance(1);
   int coins = gm().coins();
   tap(daily("Card/AdButton"));
@@ -271,9 +273,7 @@ TEST_F(GiftTest, TheThirdDayGiftPaysAtOnceAndItsTitleGoesRoundFourTexts) {
 }
 
 TEST_F(GiftTest, AnAdvertDoublesTheThirdDayGiftButNotAfterAPlainClaim) {
-  advertReady(true);
-  bulbDue();
-  gm().GiveNotificationGift(false);
+  offerBulb();
   game.advance(0.6);
   int coins = gm().coins();
   tap(bulb("Card/AdButton"));
@@ -285,9 +285,7 @@ TEST_F(GiftTest, AnAdvertDoublesTheThirdDayGiftButNotAfterAPlainClaim) {
   game.advance(3);
 
   coins = gm().coins();
-  advertReady(true);
-  bulbDue();
-  gm().GiveNotificationGift(false);
+  offerBulb();
   game.advance(0.6);
   tap(bulb("Card/AdButton"));
   tap(bulb("Card/ClaimButton"));
@@ -298,9 +296,7 @@ TEST_F(GiftTest, AnAdvertDoublesTheThirdDayGiftButNotAfterAPlainClaim) {
 }
 
 TEST_F(GiftTest, AThirdDayGiftLeftWithItsSceneUnclaimedStaysDue) {
-  advertReady(true);
-  bulbDue();
-  gm().GiveNotificationGift(false);
+  offerBulb();
   ASSERT_FALSE(gm().isNotificationBulbGiftWaitingToBeOpen());
   GameManager::LoadScene("Levels");
   ASSERT_TRUE(game.runUntilScene("Levels"));
@@ -354,19 +350,28 @@ TEST(GiftPopupsScenes, EverySceneButTheLoadingSceneCarriesTheGiftPopups) {
 
 // --- Through the game ------------------------------------------------------------
 
-TEST(GiftsAtStart, ADueDailyGiftDropsInOnTheStartScreen) {
-  harness::TempFolder data("data");
+// A visit that ends by leaving the app, then a start some days later with an
+// advert ready: leaving makes the daily gift due a day later and the
+// third-day gift three days later.
+std::unique_ptr<harness::Game> startDaysAfterAVisit(const harness::TempFolder& data, double days) {
   harness::GameOptions o = menus_test::shippedAssets();
   o.dataFolder = data.path();
   {
     harness::Game first(o);
     first.loadScene("Loading");
-    first.pause(true);  // the daily gift is due a day after leaving
+    first.pause(true);
   }
-  o.utcNow = o.utcNow.addDays(2);
-  harness::Game game(o);
-  game.services().adMediation->setAvailable(true);
-  game.loadScene("Loading");
+  o.utcNow = o.utcNow.addDays(days);
+  auto game = std::make_unique<harness::Game>(o);
+  game->services().adMediation->setAvailable(true);
+  game->loadScene("Loading");
+  return game;
+}
+
+TEST(GiftsAtStart, ADueDailyGiftDropsInOnTheStartScreen) {
+  harness::TempFolder data("data");
+  auto started = startDaysAfterAVisit(data, 2);
+  harness::Game& game = *started;
   ASSERT_TRUE(game.gameManager().DailyGiftReady());
   ASSERT_TRUE(game.runUntilScene("StartScreen"));
   game.advance(4.7);
@@ -381,17 +386,8 @@ TEST(GiftsAtStart, ADueDailyGiftDropsInOnTheStartScreen) {
 
 TEST(GiftsAtStart, TheLoadingSceneTakesNoThirdDayGiftWithIt) {
   harness::TempFolder data("data");
-  harness::GameOptions o = menus_test::shippedAssets();
-  o.dataFolder = data.path();
-  {
-    harness::Game first(o);
-    first.loadScene("Loading");
-    first.pause(true);  // schedules the third-day gift three days on
-  }
-  o.utcNow = o.utcNow.addDays(4);
-  harness::Game game(o);
-  game.services().adMediation->setAvailable(true);
-  game.loadScene("Loading");
+  auto started = startDaysAfterAVisit(data, 4);
+  harness::Game& game = *started;
   // The offer at start found no popup in the loading scene: still due.
   ASSERT_TRUE(game.gameManager().isNotificationBulbGiftWaitingToBeOpen());
   ASSERT_TRUE(game.runUntilScene("StartScreen"));
