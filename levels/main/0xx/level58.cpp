@@ -51,7 +51,6 @@ void Level58::ShowSign(const engine::SpriteRef& sprite) {
 
 void Level58::SignTapped() {
   --count;
-  if (engine::AudioSource* a = audio_.get()) a->stop();
   if (count == 2) {
     PlayClipOn(audio_.get(), catlamaAudio1);
     SetShown(catlak1, true);
