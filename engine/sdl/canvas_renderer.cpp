@@ -370,6 +370,20 @@ void CanvasRenderer::drawLabel(Label& label, const Camera* cam) {
       ++stats_.underlines;
     }
   }
+  for (const SpriteBox& box : layout.sprites) {
+    if (box.color.a <= 0) continue;
+    std::string name = label.spriteName(box.sprite);
+    if (name.empty()) continue;
+    std::string_view emoji = Emoji::of(name);
+    SDL_Texture* tex = nullptr;
+    if (emoji.empty())
+      tex = picture(name);
+    else if (SpriteLibrary::exists(name))
+      tex = emojiPicture(name, emoji, t, box.rect, cam);
+    if (!tex) continue;
+    fillPolygon(t, box.rect, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tex, {0, 0, 1, 1}, box.color, cam);
+    ++stats_.inlineSprites;
+  }
 }
 
 void CanvasRenderer::drawParticles(ParticleEmitter& emitter, const Camera* cam) {

@@ -64,6 +64,7 @@ class CanvasRenderer {
     int rawImages = 0;
     int glyphRuns = 0;
     int underlines = 0;
+    int inlineSprites = 0;
     int particles = 0;
   };
   const Stats& stats() const { return stats_; }

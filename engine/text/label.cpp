@@ -4,6 +4,8 @@
 #include "engine/object/transform.h"
 #include "engine/text/font_library.h"
 
+#include <string_view>
+
 namespace engine {
 
 void Label::setText(std::string text) {
@@ -114,6 +116,22 @@ int Label::findLinkAtScreen(Vec2 screenPoint, const ScreenToWorld& camera) {
 std::string Label::linkIdAt(Vec2 localPoint) {
   int k = findLink(localPoint);
   return k < 0 ? std::string() : layout().links[k].id;
+}
+
+std::string Label::spriteName(int n) const {
+  if (n < 0) return {};
+  std::string_view rest = spriteAsset_;
+  for (int i = 0;; ++i) {
+    size_t comma = rest.find(',');
+    std::string_view entry = rest.substr(0, comma);
+    if (i == n) {
+      while (!entry.empty() && entry.front() == ' ') entry.remove_prefix(1);
+      while (!entry.empty() && entry.back() == ' ') entry.remove_suffix(1);
+      return std::string(entry);
+    }
+    if (comma == std::string_view::npos) return {};
+    rest.remove_prefix(comma + 1);
+  }
 }
 
 }  // namespace engine

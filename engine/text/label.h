@@ -32,9 +32,12 @@ class Label : public Graphic {
   void setHorizontalAlignment(HorizontalTextAlign a);
   VerticalTextAlign verticalAlignment() const { return vertical_; }
   void setVerticalAlignment(VerticalTextAlign a);
-  // The sprite set that <sprite=N> pictures come from (an asset name).
+  // The pictures <sprite=N> shows: sprite names separated by commas
+  // ("emoji:🪙,coin_pack"), N counting from 0.
   const std::string& spriteAsset() const { return spriteAsset_; }
   void setSpriteAsset(std::string asset) { spriteAsset_ = std::move(asset); }
+  // Picture N of the set; empty when the set has no such entry.
+  std::string spriteName(int n) const;
 
   // The label's own style (its size and bold) that tags change, and its
   // text parsed as the layout reads it (tags taken out when rich text is on).

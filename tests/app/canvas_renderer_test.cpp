@@ -271,6 +271,29 @@ TEST_F(RendererTest, UnderlinedRunsGetALineUnderTheirBaseline) {
   EXPECT_THAT(pixel(plain.x, plain.y), testing::Not(IsRgb(255, 0, 0)));
 }
 
+TEST_F(RendererTest, InlineSpritesShowTheirPictureOfTheLabelsSet) {
+  writeSprite("coin");
+  GameObject& c = canvas("Canvas");
+  GameObject& g = ctx.createObject("Text", &c);
+  g.transform().setSizeDelta({800, 200});
+  Label& label = g.addComponent<Label>();
+  label.setFontSize(80);
+  label.setSpriteAsset("emoji:🎁, coin");
+  // Sprite 1 is the coin; sprite 5 is not in the set and shows nothing.
+  label.setText("<sprite=1>+50 <sprite=5>");
+  render();
+  EXPECT_EQ(draw->stats().inlineSprites, 1);
+  const TextLayout& layout = label.layout();
+  ASSERT_EQ(layout.sprites.size(), 2u);
+  const Rect& box = layout.sprites[0].rect;
+  Vec3 left = label.transform().transformPoint(Vec3(box.x + box.width * 0.25f, box.y + box.height * 0.5f, 0));
+  Vec3 right = label.transform().transformPoint(Vec3(box.x + box.width * 0.75f, box.y + box.height * 0.5f, 0));
+  EXPECT_THAT(pixel(left.x, left.y), IsRgb(255, 0, 0));
+  EXPECT_THAT(pixel(right.x, right.y), IsRgb(0, 0, 255));
+  EXPECT_EQ(label.spriteName(0), "emoji:🎁");
+  EXPECT_EQ(label.spriteName(-1), "");
+}
+
 TEST_F(RendererTest, TheDesktopAdvertCoversTheGameWhileItShows) {
   box(canvas("Canvas"), {0, 0}, {1080, 1920}, {1, 1, 1, 1});
   auto advert = std::make_shared<AdvertOverlay>(ctx);

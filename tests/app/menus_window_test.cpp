@@ -125,7 +125,7 @@ TEST_F(MenusWindowTest, ADragBringsTheNextStoryToTheMiddleAndATapOpensItsLevel) 
   }
 }
 
-TEST_F(MenusWindowTest, TheTopBarOpensLevelSelectAndAWinLeavesTheNextLevelPlaceholder) {
+TEST_F(MenusWindowTest, TheTopBarOpensLevelSelectAndAWinLeavesForTheLevelCompleteScreen) {
   json d = run("Tom100", R"([{"frame": 10, "tap": "Canvas/LevelChrome/TopBar/LevelsButton"}])", "60");
   EXPECT_EQ(d["scene"], "Levels");
   const json* first = object(d, "Level1");
@@ -134,7 +134,7 @@ TEST_F(MenusWindowTest, TheTopBarOpensLevelSelectAndAWinLeavesTheNextLevelPlaceh
   ASSERT_NE(caption, nullptr);
   EXPECT_EQ((*caption)["text"], "LEVEL 1");
 
-  // Solved: past the correct effect the next-level placeholder stays.
+  // Solved: past the correct effect the level-complete screen follows.
   d = run("Tom100", R"([{"frame": 10, "tap": "Canvas/Level/Aslan"}])", "330");
   EXPECT_EQ(d["scene"], "NextLevel");
 }

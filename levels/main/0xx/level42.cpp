@@ -50,11 +50,7 @@ void Level42::Check() {
 }
 
 void Level42_LevelNum::Start() {
-  if (auto* text = getComponent<engine::Label>()) {
-    text->setText(LevelTexts::Number());
-  } else {
-    engine::logError("{}: no text on {} for the level's number", name(), gameObject().name());
-  }
+  if (auto* text = LevelTexts::OwnText(*this, "the level's number")) text->setText(LevelTexts::Number());
 }
 
 void register_level42(engine::TypeRegistry& r) {

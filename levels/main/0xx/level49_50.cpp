@@ -17,11 +17,8 @@ std::string Level49_50::OpenSum(int n) { return fmt::format("1000  +  50  =  {0}
 std::string Level49_50::FilledSum(int n) { return fmt::format("1000  +  {1}50  =  {0}50", n + 10, n); }
 
 void Level49_50::Start() {
-  auto* text = getComponent<engine::Label>();
-  if (!text) {
-    engine::logError("{}: no text on {} for the level's number", name(), gameObject().name());
-    return;
-  }
+  auto* text = LevelTexts::OwnText(*this, "the level's number");
+  if (!text) return;
   text->setText(LevelTexts::Number());
   if (Strings::curLang() != Language::RU) return;
   const auto& fonts = Strings::fontsBold();
@@ -45,11 +42,7 @@ void Level49_50::OnTriggerEnter2D(engine::Collider2D&) {
 }
 
 void Level49_Equation::Start() {
-  if (auto* text = getComponent<engine::Label>()) {
-    text->setText(Level49_50::OpenSum(LevelTexts::Level()));
-  } else {
-    engine::logError("{}: no text on {} for the sum", name(), gameObject().name());
-  }
+  if (auto* text = LevelTexts::OwnText(*this, "the sum")) text->setText(Level49_50::OpenSum(LevelTexts::Level()));
 }
 
 void register_level49_50(engine::TypeRegistry& r) {

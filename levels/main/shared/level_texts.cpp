@@ -3,6 +3,8 @@
 #include "core/game_manager/game_manager.h"
 #include "core/localization/strings.h"
 #include "engine/log/log.h"
+#include "engine/object/component.h"
+#include "engine/object/game_object.h"
 #include "engine/text/label.h"
 
 int LevelTexts::Level() {
@@ -31,4 +33,10 @@ std::optional<std::string> LevelTexts::Text(std::string_view prefix) {
 
 void LevelTexts::Set(engine::Label& label, std::string_view prefix) {
   if (auto text = Text(prefix)) Strings::SetText(label, *text);
+}
+
+engine::Label* LevelTexts::OwnText(const engine::Component& owner, std::string_view what) {
+  auto* text = owner.getComponent<engine::Label>();
+  if (!text) engine::logError("{}: no text on {} for {}", owner.name(), owner.gameObject().name(), what);
+  return text;
 }

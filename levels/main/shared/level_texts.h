@@ -5,8 +5,9 @@
 #include <string_view>
 
 namespace engine {
+class Component;
 class Label;
-}
+}  // namespace engine
 
 // The level's own number and its texts, for the levels whose puzzle shows
 // them: the number is the index the level's title shows (currentLevel of
@@ -22,4 +23,7 @@ struct LevelTexts {
   // That text set into label with the language's font and shaping; a
   // missing key leaves the label as it is.
   static void Set(engine::Label& label, std::string_view prefix);
+  // The text on owner's own object, which owner writes what into; nullptr,
+  // logged, without one.
+  static engine::Label* OwnText(const engine::Component& owner, std::string_view what);
 };

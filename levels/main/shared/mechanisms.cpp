@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/components/button_extended.h"
+#include "core/components/draggable_item.h"
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
 #include "core/localization/strings.h"
@@ -15,6 +16,7 @@
 #include "engine/object/transform.h"
 #include "engine/text/label.h"
 #include "engine/text/utf8.h"
+#include "engine/tween/tween_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/screen.h"
@@ -41,6 +43,19 @@ bool LevelMechanisms::Shaken(float factor, float squaredThreshold, engine::Vec3&
   lowPassValue = lowPassValue + (a - lowPassValue) * std::clamp(factor, 0.0f, 1.0f);
   engine::Vec3 d = a - lowPassValue;
   return engine::Vec3::dot(d, d) >= squaredThreshold;
+}
+
+void LevelMechanisms::WireReturn(const engine::Component& owner, DraggableItem& item, const engine::Object& id,
+                                 std::function<void()> sendBack) {
+  engine::Context& ctx = owner.context();
+  engine::tween::TweenId key(id);
+  item.DragStartedEvent.addListener([&ctx, key] { engine::tween::TweenSystem::of(ctx).kill(key); }, &owner);
+  item.DragEndedEvent.addListener(
+      [&ctx, key, back = std::move(sendBack)] {
+        engine::tween::TweenSystem::of(ctx).kill(key);
+        if (back) back();
+      },
+      &owner);
 }
 
 void LevelMechanisms::WireHold(const engine::Component& owner, ButtonExtended& button, bool& holding,

@@ -11,6 +11,7 @@
 #include "engine/reflect/asset_ref.h"
 
 class ButtonExtended;
+class DraggableItem;
 
 namespace engine {
 class Button;
@@ -18,6 +19,7 @@ class Camera;
 class Component;
 class GameObject;
 class Label;
+class Object;
 class Transform;
 }  // namespace engine
 
@@ -147,6 +149,13 @@ struct LevelMechanisms {
                                bool& gameOver, const std::vector<engine::Handle<ButtonExtended>>& buttons,
                                std::function<void(ButtonExtended& pressed)> onComplete,
                                std::function<void(ButtonExtended& pressed)> onLonePress = {});
+
+  // An item that springs back when released: its press kills the tweens
+  // that have id as target or id (a return under way stops where it is);
+  // its release kills them too and calls sendBack, which starts the return
+  // with id as its tween id. Owned by owner.
+  static void WireReturn(const engine::Component& owner, DraggableItem& item, const engine::Object& id,
+                         std::function<void()> sendBack);
 
   // Two-finger pinch, run each frame the level allows it: with exactly two
   // fingers down, a frame in which a finger came down or lifted stores
