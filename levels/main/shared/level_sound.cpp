@@ -1,6 +1,7 @@
 #include "levels/main/shared/level_sound.h"
 
 #include "core/audio_manager/audio_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/object/component.h"
 
@@ -13,4 +14,12 @@ void PlayLevelClip(const engine::Component& owner, const engine::AudioClipRef& c
 
 void PlayButtonClick() {
   if (AudioManager* am = AudioManager::instance()) am->PlaySound(SoundType::buttonClick);
+}
+
+void PlayClipOn(engine::AudioSource* source, const engine::AudioClipRef& clip) {
+  if (!source) return;
+  source->stop();
+  if (clip.empty()) return;
+  source->setClip(engine::AudioSystem::of(source->context()).clip(clip.name));
+  source->play();
 }
