@@ -50,7 +50,7 @@ class Label : public Graphic {
   const TextLayout& forceLayout();
   const std::vector<LineInfo>& lineInfo() { return layout().lines; }
   int lineCount() { return static_cast<int>(layout().lines.size()); }
-  // Size the text takes: the widest line by the height of all lines.
+  // Size the text takes: the widest line by the height of the shown lines.
   Vec2 preferredSize() { return layout().size; }
 
   // The link under a point, or -1; the id is layout().links[i].id.

@@ -242,7 +242,6 @@ class Layouter {
       float ascent = 0, descent = 0, height = 0, width = 0;
     };
     std::vector<Metrics> metrics(lines_.size());
-    float total = 0;
     for (std::size_t l = 0; l < lines_.size(); ++l) {
       auto [from, to] = lines_[l];
       Metrics m;
@@ -265,8 +264,13 @@ class Layouter {
       }
       m.height = std::max(m.height, m.ascent + m.descent);
       metrics[l] = m;
-      total += m.height;
     }
+    // The empty line after a final line feed shows nothing: it stays in the
+    // line information but takes no room in the box that is aligned.
+    const std::size_t shown = !lines_.empty() && lines_.back().first == lines_.back().second ? lines_.size() - 1
+                                                                                             : lines_.size();
+    float total = 0;
+    for (std::size_t l = 0; l < shown; ++l) total += metrics[l].height;
 
     const Rect& r = s_.rect;
     float top = r.y + r.height;
@@ -295,14 +299,16 @@ class Layouter {
       if (s_.horizontal == HorizontalTextAlign::Center) line.x = r.x + (r.width - m.width) * 0.5f;
       if (s_.horizontal == HorizontalTextAlign::Right) line.x = r.x + r.width - m.width;
       placeLine(static_cast<int>(l), line, from, to);
-      if (l == 0 || line.x < minX) minX = line.x;
-      if (l == 0 || line.x + line.width > maxX) maxX = line.x + line.width;
-      widest = std::max(widest, line.width);
+      if (l < shown) {
+        if (l == 0 || line.x < minX) minX = line.x;
+        if (l == 0 || line.x + line.width > maxX) maxX = line.x + line.width;
+        widest = std::max(widest, line.width);
+        top -= m.height;
+      }
       out_.lines.push_back(line);
-      top -= m.height;
     }
     out_.size = {widest, total};
-    if (!out_.lines.empty()) out_.bounds = {minX, top, maxX - minX, total};
+    if (shown > 0) out_.bounds = {minX, top, maxX - minX, total};
   }
 
   void placeLine(int lineIndex, const LineInfo& line, int from, int to) {

@@ -29,7 +29,9 @@ struct LayoutSettings {
 // One laid-out line. Lines partition the characters: a line runs from its
 // first character up to the next line's first, so it includes the blanks it
 // broke at and the line feed that ended it. After a final line feed comes an
-// empty line (characterCount 0).
+// empty line (characterCount 0). It shows nothing and takes no room: it
+// starts where the lines above end, and alignment, bounds and size leave it
+// out, so a text ending in a line feed (shaped Arabic) sits like one without.
 struct LineInfo {
   int firstCharacterIndex = 0;
   int characterCount = 0;
@@ -90,7 +92,7 @@ struct TextLayout {
   std::vector<SpriteBox> sprites;
   std::vector<LinkInfo> links;
   Rect bounds;  // box of the visible lines
-  Vec2 size;    // widest line by the total height
+  Vec2 size;    // widest line by the height of the visible lines
 
   // The characters of a line as UTF-8 (sprites as U+FFFC).
   std::string lineText(int line) const;

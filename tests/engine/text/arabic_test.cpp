@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/text/arabic.h"
 #include "engine/text/utf8.h"
 #include "text_fixture.h"
@@ -67,6 +69,30 @@ TEST_F(ArabicLabel, WrappedLineInfoAndLineByLineShaping) {
   label.setWordWrap(false);
   EXPECT_EQ(label.layout().lines.size(), 4u);  // three lines and the empty one after the last feed
   EXPECT_EQ(label.layout().lines[3].characterCount, 0);
+}
+
+// Shaping writes a line feed after the last line too; the shaped lines must
+// still sit where the laid-out text had them, whatever the alignment.
+TEST_F(ArabicLabel, ShapedLinesStayWhereTheyWereLaidOut) {
+  for (auto v : {VerticalTextAlign::Top, VerticalTextAlign::Middle, VerticalTextAlign::Bottom}) {
+    SCOPED_TRACE(static_cast<int>(v));
+    Label& label = makeLabel("المس الأرقام السبعة كلها من الأصغر إلى الأكبر", {700, 400}, "Noto Sans Arabic", 60);
+    label.setHorizontalAlignment(HorizontalTextAlign::Center);
+    label.setVerticalAlignment(v);
+    const TextLayout& laidOut = label.forceLayout();
+    ASSERT_GE(laidOut.lines.size(), 2u);
+    std::vector<float> tops;
+    for (const auto& line : laidOut.lines) tops.push_back(line.top);
+    const float boundsY = laidOut.bounds.y, height = laidOut.size.y;
+
+    label.setText(shapeArabicLines(laidOut));
+    label.setWordWrap(false);
+    const TextLayout& shaped = label.layout();
+    ASSERT_EQ(shaped.lines.size(), tops.size() + 1);  // and the empty one after the last feed
+    for (std::size_t l = 0; l < tops.size(); ++l) EXPECT_FLOAT_EQ(shaped.lines[l].top, tops[l]) << "line " << l;
+    EXPECT_FLOAT_EQ(shaped.bounds.y, boundsY);
+    EXPECT_FLOAT_EQ(shaped.size.y, height);
+  }
 }
 
 TEST_F(ArabicLabel, LineFeedsInTheTextAreKeptAsLines) {

@@ -113,6 +113,63 @@ TEST_F(LabelLayout, AlignmentPlacesLinesInTheRectangle) {
   }
 }
 
+// Only the empty line after the very last line feed takes no room; an empty
+// line between two line feeds is a line like any other.
+TEST_F(LabelLayout, AFinalLineFeedTakesNoRoomInTheAlignedBox) {
+  struct Case {
+    const char* font;
+    const char* text;  // also laid out with a line feed added
+  };
+  const Case cases[] = {
+      {"DejaVu Sans", "Hi there\nfriend"},
+      {"DejaVu Sans", "ab\n\ncd"},
+      {"Noto Sans Arabic", "لا\nسلام"},
+  };
+  for (const Case& c : cases) {
+    for (auto v : {VerticalTextAlign::Top, VerticalTextAlign::Middle, VerticalTextAlign::Bottom}) {
+      SCOPED_TRACE(std::string(c.font) + " '" + c.text + "' " + std::to_string(static_cast<int>(v)));
+      Label& plain = makeLabel(c.text, {500, 400}, c.font, 60);
+      Label& fed = makeLabel(std::string(c.text) + "\n", {500, 400}, c.font, 60);
+      for (Label* l : {&plain, &fed}) {
+        l->setWordWrap(false);
+        l->setHorizontalAlignment(HorizontalTextAlign::Center);
+        l->setVerticalAlignment(v);
+      }
+      const TextLayout& a = plain.layout();
+      const TextLayout& b = fed.layout();
+      ASSERT_EQ(b.lines.size(), a.lines.size() + 1);
+      for (std::size_t l = 0; l < a.lines.size(); ++l) {
+        EXPECT_FLOAT_EQ(b.lines[l].top, a.lines[l].top) << "line " << l;
+        EXPECT_FLOAT_EQ(b.lines[l].baseline, a.lines[l].baseline) << "line " << l;
+      }
+      ASSERT_EQ(b.runs.size(), a.runs.size());
+      for (std::size_t k = 0; k < a.runs.size(); ++k) EXPECT_EQ(b.runs[k].origin, a.runs[k].origin) << "run " << k;
+      EXPECT_FLOAT_EQ(b.bounds.x, a.bounds.x);
+      EXPECT_FLOAT_EQ(b.bounds.y, a.bounds.y);
+      EXPECT_FLOAT_EQ(b.bounds.width, a.bounds.width);
+      EXPECT_FLOAT_EQ(b.bounds.height, a.bounds.height);
+      EXPECT_EQ(b.size, a.size);
+      // The empty line is still reported, starting under the last one.
+      const LineInfo& last = b.lines.back();
+      EXPECT_EQ(last.characterCount, 0);
+      EXPECT_EQ(last.firstCharacterIndex, static_cast<int>(b.characters.size()));
+      EXPECT_FLOAT_EQ(last.top, a.lines.back().top - a.lines.back().height);
+      // The shown lines fill the box where the alignment puts them.
+      Rect r = fed.transform().rect();
+      float top = b.lines.front().top, bottom = last.top;
+      float expected = v == VerticalTextAlign::Top ? r.y + r.height : v == VerticalTextAlign::Middle ? r.y + r.height / 2 : r.y;
+      float actual = v == VerticalTextAlign::Top ? top : v == VerticalTextAlign::Middle ? (top + bottom) / 2 : bottom;
+      EXPECT_NEAR(actual, expected, 1e-3f);
+      EXPECT_FLOAT_EQ(b.bounds.height, top - bottom);
+    }
+  }
+  // The empty lines that a line feed ends count: two here, one for a lone feed.
+  Label& feeds = makeLabel("ab\n\n", {500, 400}, "DejaVu Sans", 60);
+  EXPECT_FLOAT_EQ(feeds.layout().size.y, 2.0f * static_cast<float>(fonts.get("DejaVu Sans", 60, false)->lineSkip()));
+  feeds.setText("\n");
+  EXPECT_FLOAT_EQ(feeds.layout().size.y, static_cast<float>(fonts.get("DejaVu Sans", 60, false)->lineSkip()));
+}
+
 TEST_F(LabelLayout, GlyphRunsCarryFontSizeAndColour) {
   Label& label = makeLabel("<size=50%>+</size>20 <color=#FF0000>red</color>", {600, 200});
   label.setColor({0, 0, 0, 1});
