@@ -84,6 +84,17 @@ bool LevelMechanisms::DragAngleHolds(engine::Vec2 v, float minDeg, float maxDeg,
   return minDeg < angle && angle < maxDeg;
 }
 
+bool LevelMechanisms::Rubbed(bool pressing, bool& done, float& timer, engine::Vec2 p, engine::Vec2 lastMousePos,
+                             float threshold, float timerMax, float dt) {
+  if (!pressing || done || !((p - lastMousePos).length() > threshold)) return false;
+  timer += dt;
+  if (!(timer > timerMax)) return false;
+  done = true;
+  return true;
+}
+
+engine::Vec2 LevelMechanisms::PointerPixels() { return engine::Input::get().mousePosition(); }
+
 void LevelMechanisms::ShowTyped(const Keypad& pad, engine::Label& field, const std::string& typed) {
   if (pad.languageFont)
     Strings::SetPlainText(field, typed);

@@ -157,6 +157,15 @@ struct LevelMechanisms {
   static void WireReturn(const engine::Component& owner, DraggableItem& item, const engine::Object& id,
                          std::function<void()> sendBack);
 
+  // Rub timer, one item's step in a frame (p the pointer in screen pixels,
+  // PointerPixels()): while pressing and not done, a pointer more than
+  // threshold pixels from lastMousePos adds dt to timer (a resting finger
+  // adds nothing). True on the frame timer first exceeds timerMax, which sets
+  // done. The level sets lastMousePos := p at the end of its frame.
+  static bool Rubbed(bool pressing, bool& done, float& timer, engine::Vec2 p, engine::Vec2 lastMousePos,
+                     float threshold, float timerMax, float dt);
+  static engine::Vec2 PointerPixels();
+
   // Two-finger pinch, run each frame the level allows it: with exactly two
   // fingers down, a frame in which a finger came down or lifted stores
   // their distance and item's scale; otherwise, when one of them moved,
