@@ -2,7 +2,6 @@
 
 #include "core/components/button_extended.h"
 #include "engine/audio/audio_source.h"
-#include "engine/context/context.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
@@ -26,9 +25,11 @@ void Level110::Start() {
 void Level110::Update() {
   if (over) return;
   const engine::Vec2 p = LevelMechanisms::PointerPixels();
-  if (LevelMechanisms::Rubbed(glass1Pressing, glass1Done, glass1Timer, p, lastMousePos, mousePosThreshold, timerMax,
-                              context().time().deltaTime))
+  if (!glass1Done && glass1Pressing &&
+      LevelMechanisms::Rub(p, lastMousePos, mousePosThreshold, glass1Timer, timerMax)) {
+    glass1Done = true;
     Smile();
+  }
   lastMousePos = p;
 }
 
