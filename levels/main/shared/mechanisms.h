@@ -157,6 +157,13 @@ struct LevelMechanisms {
   static void WireReturn(const engine::Component& owner, DraggableItem& item, const engine::Object& id,
                          std::function<void()> sendBack);
 
+  // A piece whose first child (its resting detail: a shadow, an outline)
+  // hides while it is dragged: its drag start deactivates that child, its
+  // drag end activates it again; a piece without children is left alone.
+  // Listeners come in the order of the call among the piece's others
+  // (owned by owner).
+  static void HideFirstChildWhileDragged(const engine::Component& owner, DraggableItem& item);
+
   // Two-finger pinch, run each frame the level allows it: with exactly two
   // fingers down, a frame in which a finger came down or lifted stores
   // their distance and item's scale; otherwise, when one of them moved,
