@@ -2,8 +2,9 @@
 """Builds assets/levels_xx.json for every language from tools/level_plan.json.
 
 A story's list holds, in play order, only the planned levels whose scene file
-assets/scenes/<Story><number>.json exists, framed by 0 (the start screen) and
-999 (never played). Rerun it whenever a level scene is added.
+assets/scenes/<Story><number>.json exists and that the language offers (a plan
+entry's "languages", absent meaning every language), framed by 0 (the start
+screen) and 999 (never played). Rerun it whenever a level scene is added.
 
     tools/gen_level_lists.py            write the files
     tools/gen_level_lists.py --check    exit 1 if a file is out of date
@@ -46,14 +47,24 @@ def load_plan(path):
             if n in seen:
                 raise ValueError(f"{path}: {name}: level {n} planned twice")
             seen.add(n)
+            langs = entry.get("languages")
+            if langs is not None and (not isinstance(langs, list) or not langs
+                                      or any(c not in LANGUAGES for c in langs)
+                                      or len(set(langs)) != len(langs)):
+                raise ValueError(f"{path}: {name}{n}: \"languages\" must list distinct codes of {LANGUAGES}")
     return stories
 
 
-def build_lists(stories, scenes_dir):
+def offered(entry, code):
+    langs = entry.get("languages")
+    return langs is None or code in langs
+
+
+def build_lists(stories, scenes_dir, code):
     lists = {}
     for name in STORIES:
         built = [e["number"] for e in stories[name].get("levels", [])
-                 if (scenes_dir / f"{name}{e['number']}.json").is_file()]
+                 if offered(e, code) and (scenes_dir / f"{name}{e['number']}.json").is_file()]
         lists[name] = [START] + built + [END]
     return lists
 
@@ -76,10 +87,9 @@ def main(argv):
     except (OSError, ValueError) as e:
         print(f"error: {e}", file=sys.stderr)
         return 2
-    text = render(build_lists(stories, args.assets / "scenes"))
-
     stale = []
     for code in LANGUAGES:
+        text = render(build_lists(stories, args.assets / "scenes", code))
         target = args.assets / f"levels_{code}.json"
         current = target.read_text(encoding="utf-8") if target.is_file() else None
         if current == text:

@@ -99,7 +99,24 @@ std::vector<std::string> textProblems(const std::string& english, const std::str
   return problems;
 }
 
-// A level list against the plan's play order and the scene files present.
+// Whether a plan entry's level is offered in a language: its "languages",
+// when given, list the only ones that offer it.
+bool offeredIn(const json& entry, const std::string& code) {
+  auto langs = entry.find("languages");
+  if (langs == entry.end()) return true;
+  return langs->is_array() && std::find(langs->begin(), langs->end(), json(code)) != langs->end();
+}
+
+// A story's planned level numbers in play order, those a language offers.
+std::vector<int> offeredOrder(const json& levels, const std::string& code) {
+  std::vector<int> out;
+  for (const auto& e : levels)
+    if (offeredIn(e, code)) out.push_back(e.at("number").get<int>());
+  return out;
+}
+
+// A level list against the plan's play order (of the levels its language
+// offers) and the scene files present.
 std::vector<std::string> levelListProblems(const std::string& story, const json& list,
                                            const std::vector<int>& planOrder,
                                            const std::function<bool(const std::string&)>& sceneExists) {
@@ -123,7 +140,7 @@ std::vector<std::string> levelListProblems(const std::string& story, const json&
     auto at = std::find(planOrder.begin() + static_cast<std::ptrdiff_t>(std::min(planPos, planOrder.size())),
                         planOrder.end(), n);
     if (at == planOrder.end()) {
-      problems.push_back(scene + " is not in the level plan, or out of its play order");
+      problems.push_back(scene + " is not in the level plan for this language, or out of its play order");
     } else {
       planPos = static_cast<size_t>(at - planOrder.begin()) + 1;
     }
@@ -251,11 +268,8 @@ class LanguageFilesTest : public ::testing::Test {
 
   static const json& english() { return languages_->front().strings.value; }
 
-  static std::vector<int> planOrder(const std::string& story) {
-    std::vector<int> out;
-    const json& levels = plan_->value["stories"][story]["levels"];
-    for (const auto& e : levels) out.push_back(e.at("number").get<int>());
-    return out;
+  static std::vector<int> planOrder(const std::string& story, const std::string& code) {
+    return offeredOrder(plan_->value["stories"][story]["levels"], code);
   }
 
   static std::vector<LanguageFiles>* languages_;
@@ -327,6 +341,29 @@ TEST(LanguageFileChecks, LevelListsAreFramedPlannedAndBuilt) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(levelListProblems("Agent", c.list, plan, exists).size(), c.problems) << c.name;
+  }
+}
+
+TEST(LanguageFileChecks, ALevelOfferedInSomeLanguagesIsListedInThoseOnly) {
+  const json plan = json::parse(R"([{"number": 1}, {"number": 4, "languages": ["en", "tr"]}, {"number": 100}])");
+  EXPECT_EQ(offeredOrder(plan, "en"), (std::vector<int>{1, 4, 100}));
+  EXPECT_EQ(offeredOrder(plan, "ar"), (std::vector<int>{1, 100}));
+  const std::set<std::string> built = {"Agent1", "Agent4", "Agent100"};
+  auto exists = [&](const std::string& s) { return built.count(s) > 0; };
+  struct Case {
+    const char* name;
+    const char* code;
+    json list;
+    size_t problems;
+  };
+  const Case cases[] = {
+      {"offered and listed", "tr", json{0, 1, 4, 100, 999}, 0},
+      {"offered but left out", "tr", json{0, 1, 100, 999}, 1},
+      {"not offered and left out", "ar", json{0, 1, 100, 999}, 0},
+      {"not offered but listed", "ar", json{0, 1, 4, 100, 999}, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(levelListProblems("Agent", c.list, offeredOrder(plan, c.code), exists).size(), c.problems) << c.name;
   }
 }
 
@@ -432,6 +469,26 @@ TEST_F(LanguageFilesTest, TranslationsKeepPlaceholdersAndTags) {
   }
 }
 
+TEST_F(LanguageFilesTest, PlannedLanguagesAreDistinctLanguageCodes) {
+  std::set<std::string> codes;
+  for (const auto& lang : *languages_) codes.insert(lang.code);
+  const json& stories = plan_->value["stories"];
+  ASSERT_TRUE(stories.is_object());
+  for (const auto& [story, s] : stories.items()) {
+    for (const auto& level : s["levels"]) {
+      if (!level.contains("languages")) continue;
+      const std::string scene = story + std::to_string(level.at("number").get<int>());
+      const json& langs = level["languages"];
+      ASSERT_TRUE(langs.is_array() && !langs.empty()) << scene << ": \"languages\" is not a list of codes";
+      std::set<std::string> seen;
+      for (const auto& c : langs) {
+        EXPECT_TRUE(c.is_string() && codes.count(c.get<std::string>())) << scene << ": unknown language " << c.dump();
+        EXPECT_TRUE(seen.insert(c.dump()).second) << scene << ": language " << c.dump() << " twice";
+      }
+    }
+  }
+}
+
 TEST_F(LanguageFilesTest, EveryStoryHasAFramedBuiltListInEveryLanguage) {
   const json& stories = plan_->value["stories"];
   ASSERT_TRUE(stories.is_object());
@@ -450,7 +507,7 @@ TEST_F(LanguageFilesTest, EveryStoryHasAFramedBuiltListInEveryLanguage) {
         ADD_FAILURE() << "levels_" << lang.code << ".json lacks " << story;
         continue;
       }
-      for (const auto& p : levelListProblems(story, levels[story], planOrder(story), sceneFileExists))
+      for (const auto& p : levelListProblems(story, levels[story], planOrder(story, lang.code), sceneFileExists))
         ADD_FAILURE() << "levels_" << lang.code << ".json: " << story << ": " << p;
     }
   }
@@ -503,9 +560,10 @@ TEST_F(LanguageFilesTest, ReportsWhatIsNotBuiltOrTranslatedYet) {
   std::printf("Planned levels still without a scene:\n");
   for (const auto& name : kStoryNames) {
     const std::string story(name);
-    const auto order = planOrder(story);
-    const auto missing = std::count_if(order.begin(), order.end(),
-                                       [&](int n) { return !sceneFileExists(story + std::to_string(n)); });
+    const json& order = stories[story]["levels"];
+    const auto missing = std::count_if(order.begin(), order.end(), [&](const json& e) {
+      return !sceneFileExists(story + std::to_string(e.at("number").get<int>()));
+    });
     std::printf("  %-12s %3ld of %3zu\n", story.c_str(), static_cast<long>(missing), order.size());
   }
 
