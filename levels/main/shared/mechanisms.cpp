@@ -161,10 +161,7 @@ std::string LevelMechanisms::LetterAt(std::string_view text, std::size_t i) {
   return i < letters.size() ? engine::encodeUtf8(letters.substr(i, 1)) : std::string();
 }
 
-namespace {
-
-// The key's letter as a label of its own, in the key's frame.
-void LabelKey(engine::Button& key, const std::string& letter, const std::string* font) {
+void LevelMechanisms::LabelKey(engine::Button& key, const std::string& letter, const std::string* font) {
   engine::GameObject& g = key.context().createObject("text");
   g.setParent(&key.gameObject(), false);
   engine::Transform& t = g.transform();
@@ -179,8 +176,6 @@ void LabelKey(engine::Button& key, const std::string& letter, const std::string*
   label.setHorizontalAlignment(engine::HorizontalTextAlign::Center);
   label.setVerticalAlignment(engine::VerticalTextAlign::Middle);
 }
-
-}  // namespace
 
 void LevelMechanisms::WireLetterPad(const engine::Component& owner, const Keypad& pad, std::string& typed,
                                     const LetterKeys& keys, const engine::Handle<engine::Label>& field,

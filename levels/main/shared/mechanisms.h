@@ -118,6 +118,9 @@ struct LevelMechanisms {
                             const LetterKeys& keys, const engine::Handle<engine::Label>& field,
                             const engine::Handle<engine::Button>& clear, const engine::Handle<engine::Button>& ok,
                             OnTyped onOk);
+  // The key's letter as a child "text" label filling the key: black, size
+  // 80, centred, in font when given.
+  static void LabelKey(engine::Button& key, const std::string& letter, const std::string* font = nullptr);
   // Letter i of a UTF-8 text (empty past its end).
   static std::string LetterAt(std::string_view text, std::size_t i);
 
