@@ -10,15 +10,18 @@
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
 #include "core/localization/strings.h"
+#include "engine/context/context.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/text/label.h"
 #include "engine/text/utf8.h"
+#include "engine/time/time.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
@@ -153,10 +156,7 @@ std::string LevelMechanisms::LetterAt(std::string_view text, std::size_t i) {
   return i < letters.size() ? engine::encodeUtf8(letters.substr(i, 1)) : std::string();
 }
 
-namespace {
-
-// The key's letter as a label of its own, in the key's frame.
-void LabelKey(engine::Button& key, const std::string& letter, const std::string* font) {
+void LevelMechanisms::LabelKey(engine::Button& key, const std::string& letter, const std::string* font) {
   engine::GameObject& g = key.context().createObject("text");
   g.setParent(&key.gameObject(), false);
   engine::Transform& t = g.transform();
@@ -172,14 +172,14 @@ void LabelKey(engine::Button& key, const std::string& letter, const std::string*
   label.setVerticalAlignment(engine::VerticalTextAlign::Middle);
 }
 
-}  // namespace
-
 void LevelMechanisms::WireLetterPad(const engine::Component& owner, const Keypad& pad, std::string& typed,
                                     const LetterKeys& keys, const engine::Handle<engine::Label>& field,
                                     const engine::Handle<engine::Button>& clear,
                                     const engine::Handle<engine::Button>& ok, OnTyped onOk) {
-  bool russian = Strings::curLang() == Language::RU;
-  if (engine::GameObject* latin = SceneRefs::Need(keys.latinParent, owner, "buttonsParent")) latin->setActive(!russian);
+  bool russian = keys.cyrillicInRussian && Strings::curLang() == Language::RU;
+  // A pad with the Latin keys alone needs no parent to switch.
+  if (keys.cyrillicInRussian || keys.latinParent.get())
+    if (engine::GameObject* latin = SceneRefs::Need(keys.latinParent, owner, "buttonsParent")) latin->setActive(!russian);
   if (engine::GameObject* cyrillic = keys.russianParent.get()) cyrillic->setActive(russian);
   else if (russian) engine::logError("{}: scene reference 'buttonsRUParent' is missing", owner.name());
 
@@ -297,3 +297,13 @@ bool LevelMechanisms::Pinch(engine::Transform& item, float& initialFingersDistan
   item.setLocalScale(s);
   return true;
 }
+
+bool LevelMechanisms::Rub(engine::Vec2 p, engine::Vec2 lastPos, float threshold, float& timer, float timerMax,
+                          engine::Image* dirt) {
+  if (!((p - lastPos).length() > threshold)) return false;
+  timer += engine::Context::current().time().deltaTime;
+  if (dirt) dirt->setColor({1, 1, 1, std::clamp((timerMax - timer) / timerMax, 0.0f, 1.0f)});
+  return timer > timerMax;
+}
+
+engine::Vec2 LevelMechanisms::PointerPixels() { return engine::Input::get().mousePosition(); }

@@ -17,6 +17,7 @@ namespace engine {
 class Button;
 class Camera;
 class Component;
+class Image;
 class GameObject;
 class Label;
 class Object;
@@ -108,16 +109,22 @@ struct LevelMechanisms {
   // its letter, size 80, centred, made when the scene starts; the Cyrillic
   // ones in the Russian bold font.
   static constexpr std::string_view kRussianAlphabet = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+  // With cyrillicInRussian off the Latin keys serve every language (the
+  // Russian ones stay hidden when there are any).
   struct LetterKeys {
     const engine::Handle<engine::GameObject>& latinParent;
     const engine::Handle<engine::GameObject>& russianParent;  // may be empty
     const std::vector<engine::Handle<engine::Button>>& latin;
     const std::vector<engine::Handle<engine::Button>>& russian;
+    bool cyrillicInRussian = true;
   };
   static void WireLetterPad(const engine::Component& owner, const Keypad& pad, std::string& typed,
                             const LetterKeys& keys, const engine::Handle<engine::Label>& field,
                             const engine::Handle<engine::Button>& clear, const engine::Handle<engine::Button>& ok,
                             OnTyped onOk);
+  // The key's letter as a child "text" label filling the key: black, size
+  // 80, centred, in font when given.
+  static void LabelKey(engine::Button& key, const std::string& letter, const std::string* font = nullptr);
   // Letter i of a UTF-8 text (empty past its end).
   static std::string LetterAt(std::string_view text, std::size_t i);
 
@@ -156,6 +163,18 @@ struct LevelMechanisms {
   // with id as its tween id. Owned by owner.
   static void WireReturn(const engine::Component& owner, DraggableItem& item, const engine::Object& id,
                          std::function<void()> sendBack);
+
+  // Rub timer, one rubbed item in one frame. p is the pointer in screen
+  // pixels (PointerPixels) and lastPos where it stood the frame before: only
+  // a move of more than threshold pixels rubs, so a resting finger changes
+  // nothing. A rubbing frame adds the frame time to timer and, with dirt,
+  // fades it to white with alpha (timerMax - timer) / timerMax. True on a
+  // rubbing frame that takes timer past timerMax (strictly): the item is
+  // clean. The level keeps its own flags and sets lastPos = p after its items.
+  static bool Rub(engine::Vec2 p, engine::Vec2 lastPos, float threshold, float& timer, float timerMax,
+                  engine::Image* dirt = nullptr);
+  // The pointer (the first finger or the mouse) in screen pixels.
+  static engine::Vec2 PointerPixels();
 
   // Two-finger pinch, run each frame the level allows it: with exactly two
   // fingers down, a frame in which a finger came down or lifted stores

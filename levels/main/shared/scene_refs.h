@@ -1,6 +1,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "engine/log/log.h"
 #include "engine/object/component.h"
@@ -16,6 +17,17 @@ struct SceneRefs {
     T* p = h.get();
     if (!p) engine::logError("{}: scene reference '{}' is missing", owner.name(), field);
     return p;
+  }
+
+  // Every entry of an array, in order; an empty one is logged and stays a
+  // null entry, so indices still match the array's.
+  template <class T>
+  static std::vector<T*> NeedAll(const std::vector<engine::Handle<T>>& hs, const engine::Component& owner,
+                                 const char* field) {
+    std::vector<T*> out;
+    out.reserve(hs.size());
+    for (const auto& h : hs) out.push_back(Need(h, owner, field));
+    return out;
   }
 
   // Wires fn(button) to the button's click, owned by owner; false (logged)
