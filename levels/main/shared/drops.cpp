@@ -1,0 +1,76 @@
+#include "levels/main/shared/drops.h"
+
+#include <utility>
+
+#include "core/components/draggable_item.h"
+#include "core/components/trigger_emitter.h"
+#include "core/extension_methods/extension_methods.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/tween/shortcuts.h"
+#include "levels/main/shared/level_effects.h"
+#include "levels/main/shared/mechanisms.h"
+#include "levels/main/shared/scene_refs.h"
+
+namespace {
+
+TriggerEmitter* wire(Collider2DEvent TriggerEmitter::*event, const engine::Handle<TriggerEmitter>& h,
+                     const engine::Component& owner, const char* field, LevelDrops::Contact fn) {
+  TriggerEmitter* emitter = SceneRefs::Need(h, owner, field);
+  if (!emitter || !fn) return emitter;
+  (emitter->*event).addListener([f = std::move(fn)](engine::Collider2D& other) { f(other); }, &owner);
+  return emitter;
+}
+
+}  // namespace
+
+TriggerEmitter* LevelDrops::OnEnter(const engine::Handle<TriggerEmitter>& emitter, const engine::Component& owner,
+                                    const char* field, Contact fn) {
+  return wire(&TriggerEmitter::OnTriggerEnter2d, emitter, owner, field, std::move(fn));
+}
+
+TriggerEmitter* LevelDrops::OnExit(const engine::Handle<TriggerEmitter>& emitter, const engine::Component& owner,
+                                   const char* field, Contact fn) {
+  return wire(&TriggerEmitter::OnTriggerExit2d, emitter, owner, field, std::move(fn));
+}
+
+bool LevelDrops::Named(const engine::Collider2D& other, std::string_view name) {
+  return other.gameObject().name() == name;
+}
+
+bool LevelDrops::Tagged(const engine::Collider2D& other, std::string_view tag) {
+  return other.gameObject().tag() == tag;
+}
+
+DraggableItem* LevelDrops::ItemOf(const TriggerEmitter& emitter, const engine::Component& owner) {
+  auto* item = emitter.gameObject().getComponent<DraggableItem>();
+  if (!item) engine::logError("{}: {} has no DraggableItem", owner.name(), emitter.gameObject().name());
+  return item;
+}
+
+void LevelDrops::ForceRelease(DraggableItem* item) {
+  if (item) item->HandlePointerUp(nullptr);
+}
+
+engine::TimerHandle LevelDrops::WinAfter(const engine::Component& level, float seconds) {
+  // The delay dies with level, so the action may use it.
+  return ExtensionMethods::WaitAndDo(
+      &level, seconds, [&level] { LevelEffects::WinInside(LevelEffects::correctPrefab(), level.gameObject()); });
+}
+
+engine::Vec2 LevelDrops::GlideBack(const engine::Component& owner, DraggableItem& item, float seconds) {
+  engine::Vec2 home = item.transform().position().xy();
+  engine::Handle<DraggableItem> piece(item);
+  LevelMechanisms::WireReturn(owner, item, item.gameObject(), [piece, home, seconds] {
+    if (DraggableItem* p = piece.get())
+      engine::tween::move(p->transform(), {home.x, home.y, p->transform().position().z}, seconds)
+          .setId(&p->gameObject());
+  });
+  return home;
+}
+
+void LevelDrops::PutAt(engine::Transform& t, engine::Vec2 world) {
+  t.setPosition({world.x, world.y, t.position().z});
+}
