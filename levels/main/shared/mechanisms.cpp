@@ -10,15 +10,18 @@
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
 #include "core/localization/strings.h"
+#include "engine/context/context.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/text/label.h"
 #include "engine/text/utf8.h"
+#include "engine/time/time.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
@@ -292,3 +295,13 @@ bool LevelMechanisms::Pinch(engine::Transform& item, float& initialFingersDistan
   item.setLocalScale(s);
   return true;
 }
+
+bool LevelMechanisms::Rub(engine::Vec2 p, engine::Vec2 lastPos, float threshold, float& timer, float timerMax,
+                          engine::Image* dirt) {
+  if (!((p - lastPos).length() > threshold)) return false;
+  timer += engine::Context::current().time().deltaTime;
+  if (dirt) dirt->setColor({1, 1, 1, std::clamp((timerMax - timer) / timerMax, 0.0f, 1.0f)});
+  return timer > timerMax;
+}
+
+engine::Vec2 LevelMechanisms::PointerPixels() { return engine::Input::get().mousePosition(); }

@@ -17,6 +17,7 @@ namespace engine {
 class Button;
 class Camera;
 class Component;
+class Image;
 class GameObject;
 class Label;
 class Object;
@@ -159,6 +160,18 @@ struct LevelMechanisms {
   // with id as its tween id. Owned by owner.
   static void WireReturn(const engine::Component& owner, DraggableItem& item, const engine::Object& id,
                          std::function<void()> sendBack);
+
+  // Rub timer, one rubbed item in one frame. p is the pointer in screen
+  // pixels (PointerPixels) and lastPos where it stood the frame before: only
+  // a move of more than threshold pixels rubs, so a resting finger changes
+  // nothing. A rubbing frame adds the frame time to timer and, with dirt,
+  // fades it to white with alpha (timerMax - timer) / timerMax. True on a
+  // rubbing frame that takes timer past timerMax (strictly): the item is
+  // clean. The level keeps its own flags and sets lastPos = p after its items.
+  static bool Rub(engine::Vec2 p, engine::Vec2 lastPos, float threshold, float& timer, float timerMax,
+                  engine::Image* dirt = nullptr);
+  // The pointer (the first finger or the mouse) in screen pixels.
+  static engine::Vec2 PointerPixels();
 
   // Two-finger pinch, run each frame the level allows it: with exactly two
   // fingers down, a frame in which a finger came down or lifted stores
