@@ -176,8 +176,10 @@ void LevelMechanisms::WireLetterPad(const engine::Component& owner, const Keypad
                                     const LetterKeys& keys, const engine::Handle<engine::Label>& field,
                                     const engine::Handle<engine::Button>& clear,
                                     const engine::Handle<engine::Button>& ok, OnTyped onOk) {
-  bool russian = Strings::curLang() == Language::RU;
-  if (engine::GameObject* latin = SceneRefs::Need(keys.latinParent, owner, "buttonsParent")) latin->setActive(!russian);
+  bool russian = keys.cyrillicInRussian && Strings::curLang() == Language::RU;
+  // A pad with the Latin keys alone needs no parent to switch.
+  if (keys.cyrillicInRussian || keys.latinParent.get())
+    if (engine::GameObject* latin = SceneRefs::Need(keys.latinParent, owner, "buttonsParent")) latin->setActive(!russian);
   if (engine::GameObject* cyrillic = keys.russianParent.get()) cyrillic->setActive(russian);
   else if (russian) engine::logError("{}: scene reference 'buttonsRUParent' is missing", owner.name());
 

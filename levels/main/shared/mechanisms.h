@@ -109,11 +109,14 @@ struct LevelMechanisms {
   // its letter, size 80, centred, made when the scene starts; the Cyrillic
   // ones in the Russian bold font.
   static constexpr std::string_view kRussianAlphabet = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+  // With cyrillicInRussian off the Latin keys serve every language (the
+  // Russian ones stay hidden when there are any).
   struct LetterKeys {
     const engine::Handle<engine::GameObject>& latinParent;
     const engine::Handle<engine::GameObject>& russianParent;  // may be empty
     const std::vector<engine::Handle<engine::Button>>& latin;
     const std::vector<engine::Handle<engine::Button>>& russian;
+    bool cyrillicInRussian = true;
   };
   static void WireLetterPad(const engine::Component& owner, const Keypad& pad, std::string& typed,
                             const LetterKeys& keys, const engine::Handle<engine::Label>& field,

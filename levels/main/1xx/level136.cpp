@@ -1,0 +1,61 @@
+#include "levels/main/1xx/level136.h"
+
+#include "core/localization/strings.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "levels/main/shared/level_effects.h"
+#include "levels/main/shared/mechanisms.h"
+
+namespace {
+
+constexpr LevelMechanisms::Keypad kPad{
+    .maxLength = 1, .replace = true, .languageFont = false, .clearField = "clear", .okField = "submit"};
+
+}  // namespace
+
+const std::string& Level136::correctValue() const {
+  switch (Strings::curLang()) {
+    case Language::ES: return correctValue_es;
+    case Language::TR: return correctValue_tr;
+    case Language::PT: return correctValue_pt;
+    case Language::DE: return correctValue_de;
+    case Language::IT: return correctValue_it;
+    case Language::RU: return correctValue_ru;
+    default: return correctValue_en;
+  }
+}
+
+void Level136::input(std::string value) {
+  _input = std::move(value);
+  if (engine::Label* field = inputField.get()) LevelMechanisms::ShowTyped(kPad, *field, _input);
+}
+
+void Level136::Start() {
+  // The keys have no parent of their own to switch: the Latin set serves
+  // Russian too.
+  const engine::Handle<engine::GameObject> none;
+  const std::vector<engine::Handle<engine::Button>> noKeys;
+  LevelMechanisms::WireLetterPad(*this, kPad, _input,
+                                 {.latinParent = none, .russianParent = none, .latin = buttons, .russian = noKeys,
+                                  .cyrillicInRussian = false},
+                                 inputField, clear, submit, [this](engine::Button& ok, const std::string& typed) {
+                                   LevelMechanisms::JudgeTyped(*this, inputField, ok, typed == correctValue(),
+                                                               LevelEffects::correctPrefab(), LevelEffects::wrongPrefab());
+                                 });
+}
+
+void register_level136(engine::TypeRegistry& r) {
+  r.type<Level136>("Level136")
+      .field("correctValue_en", &Level136::correctValue_en)
+      .field("correctValue_tr", &Level136::correctValue_tr)
+      .field("correctValue_es", &Level136::correctValue_es)
+      .field("correctValue_pt", &Level136::correctValue_pt)
+      .field("correctValue_de", &Level136::correctValue_de)
+      .field("correctValue_it", &Level136::correctValue_it)
+      .field("correctValue_ru", &Level136::correctValue_ru)
+      .field("clear", &Level136::clear)
+      .field("submit", &Level136::submit)
+      .field("buttons", &Level136::buttons)
+      .field("inputField", &Level136::inputField);
+}
