@@ -61,6 +61,14 @@ void LevelMechanisms::WireReturn(const engine::Component& owner, DraggableItem& 
       &owner);
 }
 
+void LevelMechanisms::HideFirstChildWhileDragged(const engine::Component& owner, DraggableItem& item) {
+  auto show = [&item](bool on) {
+    if (engine::GameObject* first = item.gameObject().child(0)) first->setActive(on);
+  };
+  item.DragStartedEvent.addListener([show] { show(false); }, &owner);
+  item.DragEndedEvent.addListener([show] { show(true); }, &owner);
+}
+
 void LevelMechanisms::WireHold(const engine::Component& owner, ButtonExtended& button, bool& holding,
                                engine::Vec2& start) {
   // The listeners die with owner, whose fields they write.

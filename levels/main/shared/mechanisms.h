@@ -164,6 +164,13 @@ struct LevelMechanisms {
   static void WireReturn(const engine::Component& owner, DraggableItem& item, const engine::Object& id,
                          std::function<void()> sendBack);
 
+  // A piece whose first child (its resting detail: a shadow, an outline)
+  // hides while it is dragged: its drag start deactivates that child, its
+  // drag end activates it again; a piece without children is left alone.
+  // Listeners come in the order of the call among the piece's others
+  // (owned by owner).
+  static void HideFirstChildWhileDragged(const engine::Component& owner, DraggableItem& item);
+
   // Rub timer, one rubbed item in one frame. p is the pointer in screen
   // pixels (PointerPixels) and lastPos where it stood the frame before: only
   // a move of more than threshold pixels rubs, so a resting finger changes
