@@ -25,16 +25,19 @@ void Level138_76::Update() {
   // The first edge that holds wins, so a corner drag flies sideways.
   bool alongX = true;
   float by = 0;
-  if (p.x + horizontalThreshold >= halfW)
+  if (p.x + horizontalThreshold >= halfW) {
     by = kFlyBy;
-  else if (p.x - horizontalThreshold <= -halfW)
+  } else if (p.x - horizontalThreshold <= -halfW) {
     by = -kFlyBy;
-  else if (p.y + verticalThreshold >= halfH)
-    alongX = false, by = kFlyBy;
-  else if (p.y - verticalThreshold <= -halfH)
-    alongX = false, by = -kFlyBy;
-  else
+  } else if (p.y + verticalThreshold >= halfH) {
+    alongX = false;
+    by = kFlyBy;
+  } else if (p.y - verticalThreshold <= -halfH) {
+    alongX = false;
+    by = -kFlyBy;
+  } else {
     return;
+  }
   if (auto* item = getComponent<DraggableItem>()) item->Disable();
   LevelDrops::FlyOut(t, alongX, by, kFlySpeed);
   moved = true;

@@ -69,8 +69,12 @@ TEST_P(Level162Order, AllFourOutInThisOrderWinOnce) {
     pushOut(f);
     EXPECT_FALSE(dragEnabled(f));
     EXPECT_EQ(playing(out), 1) << f;
-    if (f == LeftSmall) EXPECT_TRUE(dragEnabled(LeftBig));
-    if (f == RightSmall) EXPECT_TRUE(dragEnabled(RightBig));
+    if (f == LeftSmall) {
+      EXPECT_TRUE(dragEnabled(LeftBig));
+    }
+    if (f == RightSmall) {
+      EXPECT_TRUE(dragEnabled(RightBig));
+    }
     // It keeps going by 500 at 100 a second and is not tested again.
     float pushed = anchored(f).x;
     EXPECT_GT(std::abs(pushed - x), 1);
