@@ -81,6 +81,7 @@ void Level135::Move(int p) {
 }
 
 void Level135::Next(int p) {
+  if (p == kEnd) return;  // the run ends there and the runner stays
   int next = kEnd;
   switch (p) {
     case 1: next = IsOpen(0) && IsOpen(1) ? 2 : 8; break;
@@ -97,7 +98,6 @@ void Level135::Next(int p) {
     case 13: next = 14; break;
     default: next = kEnd; break;
   }
-  if (p == kEnd) return;  // the run ends there and the runner stays
   Move(next);
 }
 

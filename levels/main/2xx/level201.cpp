@@ -1,7 +1,6 @@
 #include "levels/main/2xx/level201.h"
 
 #include "core/components/button_extended.h"
-#include "core/extension_methods/extension_methods.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
@@ -34,8 +33,7 @@ void Level201::Start() {
 void Level201::CheckWin() {
   if (!TogglePattern::Matches(states, corr)) return;
   TogglePattern::Freeze(TileButtons(SceneRefs::NeedAll(btns, *this, "btns")));
-  ExtensionMethods::WaitAndDo(this, kWinDelay,
-                              [this] { LevelEffects::Win(LevelEffects::correctPrefab(), gameObject(), gameObject()); });
+  LevelEffects::WinAfter(*this, kWinDelay);
 }
 
 void register_level201(engine::TypeRegistry& r) {

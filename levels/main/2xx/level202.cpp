@@ -1,6 +1,5 @@
 #include "levels/main/2xx/level202.h"
 
-#include "core/auto_destroy_self/auto_destroy_self.h"
 #include "core/components/button_extended.h"
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
@@ -75,10 +74,7 @@ void Level202::Launch() {
       LevelEffects::Win(LevelEffects::correctPrefab(), gameObject(), gameObject());
       return;
     }
-    if (AutoDestroySelf* shown = LevelEffects::Show(LevelEffects::wrongPrefab(), gameObject(), gameObject()))
-      shown->OnDestroyed([this] { Res(); });
-    else
-      Res();
+    LevelEffects::WrongThen(gameObject(), gameObject(), [this] { Res(); });
   });
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/components/button_extended.h"
-#include "core/extension_methods/extension_methods.h"
 #include "core/localization/strings.h"
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
@@ -72,8 +71,7 @@ void Level215::Pressed(int i, ButtonExtended& button) {
   }
   if (i == static_cast<int>(btns.size()) - 1) {
     over = true;
-    ExtensionMethods::WaitAndDo(this, kWinDelay,
-                                [this] { LevelEffects::Win(LevelEffects::correctPrefab(), gameObject(), gameObject()); });
+    LevelEffects::WinAfter(*this, kWinDelay);
   }
 }
 

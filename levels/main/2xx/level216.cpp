@@ -1,7 +1,6 @@
 #include "levels/main/2xx/level216.h"
 
 #include "core/components/button_extended.h"
-#include "core/extension_methods/extension_methods.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
@@ -28,8 +27,7 @@ void Level216::Start() {
 void Level216::CheckWin() {
   if (!TogglePattern::Matches(states, correctAnswer)) return;
   TogglePattern::Freeze(SceneRefs::NeedAll(btns, *this, "btns"));
-  ExtensionMethods::WaitAndDo(this, kWinDelay,
-                              [this] { LevelEffects::Win(LevelEffects::correctPrefab(), gameObject(), gameObject()); });
+  LevelEffects::WinAfter(*this, kWinDelay);
 }
 
 void register_level216(engine::TypeRegistry& r) {

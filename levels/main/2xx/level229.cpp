@@ -1,6 +1,5 @@
 #include "levels/main/2xx/level229.h"
 
-#include "core/auto_destroy_self/auto_destroy_self.h"
 #include "core/components/button_extended.h"
 #include "core/extension_methods/extension_methods.h"
 #include "engine/object/game_object.h"
@@ -66,16 +65,10 @@ void Level229::CheckSuccess() {
   for (const auto& ball : allBalls)
     if (!ball.get() || !ball->activeSelf()) full = false;
   if (full) {
-    ExtensionMethods::WaitAndDo(this, kWinDelay,
-                                [this] { LevelEffects::Win(LevelEffects::correctPrefab(), gameObject(), gameObject()); });
+    LevelEffects::WinAfter(*this, kWinDelay);
     return;
   }
-  ExtensionMethods::WaitAndDo(this, kWrongDelay, [this] {
-    if (AutoDestroySelf* shown = LevelEffects::Show(LevelEffects::wrongPrefab(), gameObject(), gameObject()))
-      shown->OnDestroyed([this] { Res(); });
-    else
-      Res();
-  });
+  LevelEffects::WrongAfter(*this, kWrongDelay, [this] { Res(); });
 }
 
 void Level229::Res() {

@@ -1,6 +1,5 @@
 #include "levels/main/2xx/level230.h"
 
-#include "core/auto_destroy_self/auto_destroy_self.h"
 #include "core/components/button_extended.h"
 #include "core/extension_methods/extension_methods.h"
 #include "engine/object/game_object.h"
@@ -80,16 +79,10 @@ void Level230::ButtonAction(engine::Image* image, const std::vector<engine::Spri
   ++buttonPressCount;
   if (buttonPressCount < kCodeLength) return;
   if (code == kCode) {
-    ExtensionMethods::WaitAndDo(this, kWinDelay,
-                                [this] { LevelEffects::Win(LevelEffects::correctPrefab(), gameObject(), gameObject()); });
+    LevelEffects::WinAfter(*this, kWinDelay);
     return;
   }
-  ExtensionMethods::WaitAndDo(this, kWrongDelay, [this] {
-    if (AutoDestroySelf* shown = LevelEffects::Show(LevelEffects::wrongPrefab(), gameObject(), gameObject()))
-      shown->OnDestroyed([this] { Res(); });
-    else
-      Res();
-  });
+  LevelEffects::WrongAfter(*this, kWrongDelay, [this] { Res(); });
 }
 
 void Level230::Res() {

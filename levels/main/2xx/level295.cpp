@@ -32,8 +32,7 @@ void Level295::Opened() {
   engine::GameObject* open = SceneRefs::Need(vaultOpen, *this, "vaultOpen");
   if (closed && open) ExtensionMethods::ReplaceWith(*closed, *open);
   PlayLevelClip(*this, vaultSound);
-  ExtensionMethods::WaitAndDo(this, kWinDelay,
-                              [this] { LevelEffects::Win(LevelEffects::correctPrefab(), gameObject(), gameObject()); });
+  LevelEffects::WinAfter(*this, kWinDelay);
 }
 
 void register_level295(engine::TypeRegistry& r) {

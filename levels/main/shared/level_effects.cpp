@@ -1,5 +1,7 @@
 #include "levels/main/shared/level_effects.h"
 
+#include <utility>
+
 #include "core/auto_destroy_self/auto_destroy_self.h"
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
@@ -65,6 +67,23 @@ engine::GameObject* LevelEffects::ShowIcon(const engine::Component& owner, engin
                                 if (pass) LevelEnd::Pass(who);
                               });
   return copy;
+}
+
+void LevelEffects::WinAfter(engine::Component& owner, float seconds) {
+  ExtensionMethods::WaitAndDo(&owner, seconds, [o = &owner] { Win(correctPrefab(), o->gameObject(), o->gameObject()); });
+}
+
+void LevelEffects::WrongAfter(engine::Component& owner, float seconds, std::function<void()> reset) {
+  ExtensionMethods::WaitAndDo(&owner, seconds, [o = &owner, r = std::move(reset)]() mutable {
+    WrongThen(o->gameObject(), o->gameObject(), std::move(r));
+  });
+}
+
+void LevelEffects::WrongThen(const engine::GameObject& at, engine::GameObject& parent, std::function<void()> reset) {
+  if (AutoDestroySelf* shown = Show(wrongPrefab(), at, parent))
+    shown->OnDestroyed(std::move(reset));
+  else if (reset)
+    reset();
 }
 
 void LevelEffects::PassAfter(const engine::Component& owner, float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/reflect/asset_ref.h"
@@ -47,6 +48,16 @@ struct LevelEffects {
 
   // The level passes after seconds without an effect (owned by owner).
   static void PassAfter(const engine::Component& owner, float seconds);
+
+  // The win seconds later (owned by owner): the correct effect at owner's
+  // own object and under it.
+  static void WinAfter(engine::Component& owner, float seconds);
+  // A wrong answer seconds later (owned by owner): the wrong effect at
+  // owner's own object and under it, then reset once it has gone (at once
+  // when no effect can be shown, so the level never stays stuck).
+  static void WrongAfter(engine::Component& owner, float seconds, std::function<void()> reset);
+  // The same, shown now; reset runs once the effect has gone.
+  static void WrongThen(const engine::GameObject& at, engine::GameObject& parent, std::function<void()> reset);
 
   // The level's question text: "question_" + the level's scene name, with
   // {0} replaced by value.

@@ -57,6 +57,14 @@ TEST_P(Level114Offered, TheHiddenLetterDraggedIntoItsGapWinsOnce) {
   game.advance(1);
   EXPECT_TRUE(object(L + c.piece).activeSelf());
   EXPECT_TRUE(correct().empty());
+  // Only the gap's "Player" tag places it.
+  engine::GameObject& gap = object(L + c.place);
+  gap.setTag("Untagged");
+  drag(L + c.piece, L + c.place);
+  game.advance(1);
+  EXPECT_TRUE(object(L + c.piece).activeSelf());
+  EXPECT_FALSE(object(L + c.place + "/Placed").activeSelf());
+  gap.setTag("Player");
 
   ASSERT_TRUE(slideUntil(L + c.piece, L + c.place, [&] { return !object(L + c.piece).activeSelf(); }));
   EXPECT_TRUE(object(L + c.place + "/Placed").activeSelf());

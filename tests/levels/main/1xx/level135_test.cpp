@@ -152,4 +152,22 @@ TEST_F(Level135Test, AGateTurnsOverHalfASecondAndATapAgainShutsIt) {
   }
 }
 
+TEST_F(Level135Test, AGateShutOnTheStoppedMouseFailsNothingMore) {
+  for (const char* g : {"Gate0_vert", "Gate1_vert"}) tap(L + g + "/Hit");
+  tap(L + "Go");
+  for (int f = 0; f < 600 && wrong().empty(); ++f) game.frames(1);
+  ASSERT_EQ(wrong().size(), 1u) << "stopped at the third gate";
+  tap(L + "Gate2_vert/Hit");  // open, then shut on the mouse again
+  tap(L + "Gate2_vert/Hit");
+  game.advance(0.5);
+  EXPECT_EQ(wrong().size(), 1u);
+  game.advance(0.6);
+  EXPECT_TRUE(wrong().empty());
+  EXPECT_TRUE(interactable(L + "Go"));
+  EXPECT_EQ(component<Level135>("Canvas/Level").blockOpen,
+            (std::vector<bool>{true, true, false, false, false, false, false, false, false}));
+  game.advance(2);
+  EXPECT_TRUE(wrong().empty()) << "the mouse waits at the start for Go";
+}
+
 }  // namespace
