@@ -74,3 +74,8 @@ engine::Vec2 LevelDrops::GlideBack(const engine::Component& owner, DraggableItem
 void LevelDrops::PutAt(engine::Transform& t, engine::Vec2 world) {
   t.setPosition({world.x, world.y, t.position().z});
 }
+
+void LevelDrops::FlyOut(engine::Transform& t, bool alongX, float by, float speed) {
+  auto& tw = alongX ? engine::tween::anchorPosX(t, by, speed) : engine::tween::anchorPosY(t, by, speed);
+  tw.setRelative().setSpeedBased().setEase(engine::tween::Ease::Linear).setId(&t.gameObject());
+}

@@ -51,4 +51,8 @@ struct LevelDrops {
 
   // Puts t at a world point at once, keeping its z.
   static void PutAt(engine::Transform& t, engine::Vec2 world);
+
+  // Flies t out of sight: its anchored x (alongX) or y moves by `by` from
+  // where it is, at speed units per second, identified by its object.
+  static void FlyOut(engine::Transform& t, bool alongX, float by, float speed);
 };
