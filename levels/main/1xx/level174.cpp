@@ -2,7 +2,9 @@
 
 #include "core/components/button_extended.h"
 #include "core/components/trigger_emitter.h"
+#include "engine/context/context.h"
 #include "engine/log/log.h"
+#include "engine/time/time.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/drops.h"

@@ -4,6 +4,7 @@
 
 #include "core/components/button_extended.h"
 #include "engine/audio/audio_source.h"
+#include "engine/context/context.h"
 #include "engine/object/game_object.h"
 #include "engine/random/random.h"
 #include "engine/reflect/type_registry.h"

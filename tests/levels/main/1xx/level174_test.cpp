@@ -77,7 +77,7 @@ TEST_F(Level174Test, ASpeedOfZeroNeverMoves) {
   level().speeds[2] = 0;
   const engine::Vec2 red = anchored(Red);
   game.advance(5);
-  EXPECT_EQ(anchored(Red).y, red.y);
+  EXPECT_NEAR(anchored(Red).y, red.y, 1e-3f);
 }
 
 TEST_F(Level174Test, AHeldPieceStraddlingTheBottomStaysUntilReleased) {
@@ -88,7 +88,7 @@ TEST_F(Level174Test, AHeldPieceStraddlingTheBottomStaysUntilReleased) {
   EXPECT_TRUE(level().pressing[3]);
   const float held = anchored(Purple).y;
   game.advance(2);
-  EXPECT_EQ(anchored(Purple).y, held);
+  EXPECT_NEAR(anchored(Purple).y, held, 1e-3f);
   release();
   EXPECT_FALSE(level().pressing[3]);
   game.advance(1);

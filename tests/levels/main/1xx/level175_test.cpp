@@ -60,6 +60,6 @@ TEST_P(Level175Miss, TheStoneStaysWhereDroppedAndNothingBreaks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, Level175Miss,
-                         ::testing::Values(engine::Vec2{200, 300}, engine::Vec2{900, 600}, engine::Vec2{540, 1500}));
+                         ::testing::Values(engine::Vec2{200, 300}, engine::Vec2{900, 600}, engine::Vec2{1000, 1300}));
 
 }  // namespace

@@ -35,9 +35,10 @@ class Level176Test : public DragTest {
     source.play();
   }
   Level176& level() { return component<Level176>(Level); }
+  // Taps where the keys are, shown or not.
   void type(const std::string& keys) {
     for (char c : keys) {
-      tap(keyOf(c));
+      game.input().tap(at(keyOf(c)));
       game.frames(2);
     }
   }
@@ -66,6 +67,9 @@ TEST_P(Level176Dial, AListedNumberStopsThePartyAndWinsOnce) {
   const Dial& c = GetParam();
   auto open = sound("phone_open", 0.2), key1 = sound("phone_key1", 0.2), key2 = sound("phone_key2", 0.2),
        dial = sound("phone_dial", 0.5);
+  level().openPhoneSound.name = "phone_open";
+  level().phoneButtonClickSound = {{"phone_key1"}, {"phone_key2"}};
+  level().dialSound.name = "phone_dial";
   openPhone();
   EXPECT_TRUE(object(Big).activeSelf());
   EXPECT_FALSE(component<ButtonExtended>(Phone).interactable);
