@@ -12,6 +12,11 @@ void PlayLevelClip(const engine::Component& owner, const engine::AudioClipRef& c
   am->Play(engine::AudioSystem::of(owner.context()).clip(clip.name), false);
 }
 
+void StopLevelClip(const engine::Component& owner, const engine::AudioClipRef& clip) {
+  if (clip.empty()) return;
+  if (AudioManager* am = AudioManager::instance()) am->Stop(engine::AudioSystem::of(owner.context()).clip(clip.name));
+}
+
 void PlayButtonClick() {
   if (AudioManager* am = AudioManager::instance()) am->PlaySound(SoundType::buttonClick);
 }

@@ -10,6 +10,8 @@ class Component;
 // A level's own clip by asset name, played once on the audio manager's
 // pool; an empty name plays nothing.
 void PlayLevelClip(const engine::Component& owner, const engine::AudioClipRef& clip);
+// Stops that clip wherever the audio manager plays it.
+void StopLevelClip(const engine::Component& owner, const engine::AudioClipRef& clip);
 
 // The level's clip on one of its own sources: the source stops, takes the
 // clip and plays it (an empty name only stops it); nothing without a source.
