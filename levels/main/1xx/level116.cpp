@@ -1,5 +1,7 @@
 #include "levels/main/1xx/level116.h"
 
+#include <utility>
+
 #include "core/audio_manager/audio_manager.h"
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"

@@ -1,5 +1,7 @@
 #include "levels/main/1xx/level117.h"
 
+#include <string>
+
 #include "core/auto_destroy_self/auto_destroy_self.h"
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"

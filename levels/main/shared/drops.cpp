@@ -60,17 +60,29 @@ engine::TimerHandle LevelDrops::WinAfter(const engine::Component& level, float s
       &level, seconds, [&level] { LevelEffects::WinInside(LevelEffects::correctPrefab(), level.gameObject()); });
 }
 
-engine::Vec2 LevelDrops::GlideBack(const engine::Component& owner, DraggableItem& item, float seconds) {
+engine::Vec2 LevelDrops::GlideBack(const engine::Component& owner, DraggableItem& item, float seconds,
+                                   std::function<void()> onBack) {
   engine::Vec2 home = item.transform().position().xy();
   engine::Handle<DraggableItem> piece(item);
-  LevelMechanisms::WireReturn(owner, item, item.gameObject(), [piece, home, seconds] {
-    if (DraggableItem* p = piece.get())
-      engine::tween::move(p->transform(), {home.x, home.y, p->transform().position().z}, seconds)
-          .setId(&p->gameObject());
+  LevelMechanisms::WireReturn(owner, item, item.gameObject(), [piece, home, seconds, back = std::move(onBack)] {
+    if (DraggableItem* p = piece.get()) {
+      if (back) back();
+      GlideTo(*p, home, seconds);
+    }
   });
   return home;
 }
 
+void LevelDrops::GlideTo(DraggableItem& item, engine::Vec2 home, float seconds) {
+  engine::Transform& t = item.transform();
+  engine::tween::move(t, {home.x, home.y, t.position().z}, seconds).setId(&item.gameObject());
+}
+
 void LevelDrops::PutAt(engine::Transform& t, engine::Vec2 world) {
   t.setPosition({world.x, world.y, t.position().z});
+}
+
+void LevelDrops::FlyOut(engine::Transform& t, bool alongX, float by, float speed) {
+  auto& tw = alongX ? engine::tween::anchorPosX(t, by, speed) : engine::tween::anchorPosY(t, by, speed);
+  tw.setRelative().setSpeedBased().setEase(engine::tween::Ease::Linear).setId(&t.gameObject());
 }

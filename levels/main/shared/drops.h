@@ -46,9 +46,19 @@ struct LevelDrops {
   // Glide back: item's world position now is its home; its drag start kills
   // the tweens identified by its object (one under way stops where it is),
   // its drag end glides it home over seconds, identified by its object.
-  // Owned by owner. Returns the home.
-  static engine::Vec2 GlideBack(const engine::Component& owner, DraggableItem& item, float seconds);
+  // Owned by owner. Returns the home. onBack, when given, runs as each glide
+  // starts (a sound).
+  static engine::Vec2 GlideBack(const engine::Component& owner, DraggableItem& item, float seconds,
+                                std::function<void()> onBack = {});
+
+  // Starts item's glide to a world point over seconds, identified by its
+  // object, as GlideBack does.
+  static void GlideTo(DraggableItem& item, engine::Vec2 home, float seconds);
 
   // Puts t at a world point at once, keeping its z.
   static void PutAt(engine::Transform& t, engine::Vec2 world);
+
+  // Flies t out of sight: its anchored x (alongX) or y moves by `by` from
+  // where it is, at speed units per second, identified by its object.
+  static void FlyOut(engine::Transform& t, bool alongX, float by, float speed);
 };

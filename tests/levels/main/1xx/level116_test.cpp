@@ -3,6 +3,7 @@
 // anvil stays where it was dropped, and the feather and balloon do nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
