@@ -315,3 +315,10 @@ bool LevelMechanisms::Rub(engine::Vec2 p, engine::Vec2 lastPos, float threshold,
 }
 
 engine::Vec2 LevelMechanisms::PointerPixels() { return engine::Input::get().mousePosition(); }
+
+void LevelMechanisms::StretchLine(engine::Transform& line, engine::Vec2 p, float canvasScaleX, float thickness) {
+  engine::Vec2 d = p - line.position().xy();
+  if (canvasScaleX != 0) d = d * (1 / canvasScaleX);
+  line.setSizeDelta({std::sqrt(d.x * d.x + d.y * d.y), thickness});
+  line.setLocalEulerAngles({0, 0, std::atan2(d.y, d.x) * engine::kRad2Deg});
+}

@@ -183,6 +183,12 @@ struct LevelMechanisms {
   // The pointer (the first finger or the mouse) in screen pixels.
   static engine::Vec2 PointerPixels();
 
+  // Stretched line: a UI rectangle whose pivot lies at its start, drawn
+  // towards the world point p: its size becomes (length, thickness) of
+  // (p - its world position) / canvasScaleX, its local rotation that
+  // vector's angle counter-clockwise from +x.
+  static void StretchLine(engine::Transform& line, engine::Vec2 p, float canvasScaleX, float thickness);
+
   // Two-finger pinch, run each frame the level allows it: with exactly two
   // fingers down, a frame in which a finger came down or lifted stores
   // their distance and item's scale; otherwise, when one of them moved,
