@@ -10,7 +10,7 @@ class Component;
 // A level's own clip by asset name, played once on the audio manager's
 // pool; an empty name plays nothing.
 void PlayLevelClip(const engine::Component& owner, const engine::AudioClipRef& clip);
-// Stops every playing copy of that clip on the audio manager's pool.
+// Stops that clip wherever the audio manager plays it.
 void StopLevelClip(const engine::Component& owner, const engine::AudioClipRef& clip);
 
 // The level's clip on one of its own sources: the source stops, takes the
