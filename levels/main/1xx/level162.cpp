@@ -23,7 +23,7 @@ bool Level162::Out(engine::GameObject* figure, bool left) {
 }
 
 void Level162::Update() {
-  auto freeBig = [this](const engine::Handle<engine::GameObject>& big) {
+  auto freeBig = [](const engine::Handle<engine::GameObject>& big) {
     if (engine::GameObject* g = big.get())
       if (auto* item = g->getComponent<DraggableItem>()) item->Enable();
   };
