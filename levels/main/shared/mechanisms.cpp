@@ -322,3 +322,9 @@ void LevelMechanisms::StretchLine(engine::Transform& line, engine::Vec2 p, float
   line.setSizeDelta({std::sqrt(d.x * d.x + d.y * d.y), thickness});
   line.setLocalEulerAngles({0, 0, std::atan2(d.y, d.x) * engine::kRad2Deg});
 }
+
+void LevelMechanisms::PinchGate(const engine::Transform& scaled, engine::Component* gate, float threshold) {
+  if (!gate) return;
+  bool big = scaled.localScale().x >= threshold;
+  if (gate->enabled() != big) gate->setEnabled(big);
+}

@@ -198,4 +198,10 @@ struct LevelMechanisms {
   // True when it scaled the item.
   static bool Pinch(engine::Transform& item, float& initialFingersDistance, engine::Vec3& initialScale,
                     float scaleMin, float scaleMax);
+
+  // Pinch gate, run each frame: gate (the collider a next step needs) is on
+  // exactly while scaled's horizontal scale is at least threshold, so a drop
+  // cannot land while the pinched object is too small. Nothing without a
+  // gate.
+  static void PinchGate(const engine::Transform& scaled, engine::Component* gate, float threshold);
 };
