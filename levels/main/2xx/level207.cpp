@@ -1,8 +1,5 @@
 #include "levels/main/2xx/level207.h"
 
-#include <exception>
-#include <utility>
-
 #include "core/auto_destroy_self/auto_destroy_self.h"
 #include "core/components/button_extended.h"
 #include "core/extension_methods/extension_methods.h"
@@ -12,12 +9,12 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/scene_refs.h"
+#include "levels/main/shared/spawn.h"
 
 namespace {
 
@@ -63,21 +60,13 @@ void Level207::Turn(std::size_t i) {
 
 engine::GameObject* Level207::Shot(std::size_t i) {
   ButtonExtended* cannon = i < tops.size() ? tops[i].get() : nullptr;
-  auto* scenes = context().system<engine::SceneManager>();
-  if (!cannon || !scenes) return nullptr;
+  if (!cannon) return nullptr;
   engine::GameObject* muzzle = cannon->gameObject().child(0);
   if (!muzzle) {
     engine::logError("{}: cannon {} has no muzzle child", name(), cannon->gameObject().name());
     return nullptr;
   }
-  try {
-    engine::GameObject& shot = scenes->instantiate(std::as_const(topPrefab), &gameObject(), muzzle->transform().position());
-    shot.transform().setRotation(engine::Quat::identity());
-    return &shot;
-  } catch (const std::exception& e) {
-    engine::logError("{}: no shot: {}", name(), e.what());
-    return nullptr;
-  }
+  return LevelSpawn::At(*this, topPrefab, muzzle->transform().position());
 }
 
 void Level207::Fire(engine::Button& fire) {

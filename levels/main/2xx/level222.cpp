@@ -1,22 +1,19 @@
 #include "levels/main/2xx/level222.h"
 
-#include <exception>
-
 #include "core/components/button_extended.h"
 #include "core/components/trigger_emitter.h"
 #include "core/extension_methods/extension_methods.h"
 #include "engine/context/context.h"
-#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/image.h"
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/scene_refs.h"
+#include "levels/main/shared/spawn.h"
 
 void Level222::Start() {
   Reload();
@@ -35,17 +32,7 @@ void Level222::ShowCatapult(std::size_t sprite) {
 engine::GameObject* Level222::Make(const engine::TemplateRef& what, const engine::Handle<engine::GameObject>& at,
                                    const char* field) {
   engine::GameObject* where = SceneRefs::Need(at, *this, field);
-  auto* scenes = context().system<engine::SceneManager>();
-  if (!where || !scenes) return nullptr;
-  try {
-    engine::GameObject& made = scenes->instantiate(what, &gameObject(), where->transform().position());
-    made.transform().setRotation(engine::Quat::identity());
-    return &made;
-  } catch (const std::exception& e) {
-    // A broken template costs the picture, not the level.
-    engine::logError("{}: no {}: {}", name(), what.name, e.what());
-    return nullptr;
-  }
+  return where ? LevelSpawn::At(*this, what, where->transform().position()) : nullptr;
 }
 
 void Level222::Reload() {

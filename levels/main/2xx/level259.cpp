@@ -1,23 +1,19 @@
 #include "levels/main/2xx/level259.h"
 
-#include <exception>
-#include <utility>
-
 #include "core/components/button_extended.h"
 #include "core/components/draggable_item.h"
 #include "core/extension_methods/extension_methods.h"
 #include "engine/context/context.h"
-#include "engine/log/log.h"
 #include "engine/math/math.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/reflect/type_registry.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/tween/shortcuts.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/scene_refs.h"
+#include "levels/main/shared/spawn.h"
 
 void Level259::Start() {
   NewArrow();
@@ -28,15 +24,8 @@ void Level259::Start() {
 
 void Level259::NewArrow() {
   engine::GameObject* at = SceneRefs::Need(arrowPos, *this, "arrowPos");
-  auto* scenes = context().system<engine::SceneManager>();
-  if (!at || !scenes) return;
-  try {
-    engine::GameObject& arrow = scenes->instantiate(std::as_const(arrowPrefab), &gameObject(), at->transform().position());
-    arrow.transform().setRotation(engine::Quat::identity());
-    currentArrow = &arrow;
-  } catch (const std::exception& e) {
-    engine::logError("{}: no arrow: {}", name(), e.what());
-  }
+  if (engine::GameObject* arrow = at ? LevelSpawn::At(*this, arrowPrefab, at->transform().position()) : nullptr)
+    currentArrow = arrow;
 }
 
 void Level259::Update() {

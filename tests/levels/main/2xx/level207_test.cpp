@@ -20,13 +20,7 @@ const char* const kRows[] = {"Top", "Middle", "Bottom"};
 class Level207Test : public DragTest {
  protected:
   Level207& level() { return component<Level207>("Canvas/Level"); }
-  std::vector<engine::GameObject*> shots() {
-    std::vector<engine::GameObject*> out;
-    engine::GameObject& root = object("Canvas/Level");
-    for (int i = 0; i < root.childCount(); ++i)
-      if (root.child(i)->name() == "Shot") out.push_back(root.child(i));
-    return out;
-  }
+  std::vector<engine::GameObject*> shots() { return childrenNamed("Canvas/Level", "Shot"); }
   void press(const std::string& cannon, int times) {
     for (int i = 0; i < times; ++i) tap(L + cannon);
   }

@@ -18,13 +18,7 @@ const std::string L = "Canvas/Level/";
 class Level222Test : public DragTest {
  protected:
   Level222& level() { return component<Level222>("Canvas/Level"); }
-  std::vector<engine::GameObject*> named(const std::string& name) {
-    std::vector<engine::GameObject*> out;
-    engine::GameObject& root = object("Canvas/Level");
-    for (int i = 0; i < root.childCount(); ++i)
-      if (root.child(i)->name() == name) out.push_back(root.child(i));
-    return out;
-  }
+  std::vector<engine::GameObject*> named(const std::string& name) { return childrenNamed("Canvas/Level", name); }
   engine::Vec2 worldOf(const engine::GameObject& g) { return g.transform().position().xy(); }
   engine::Vec2 worldOf(const std::string& path) { return worldOf(object(path)); }
   // The torch slid onto the loaded stone, then let go.

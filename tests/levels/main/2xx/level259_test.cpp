@@ -22,13 +22,7 @@ const std::string L = "Canvas/Level/";
 class Level259Test : public DragTest {
  protected:
   Level259& level() { return component<Level259>("Canvas/Level"); }
-  std::vector<engine::GameObject*> arrows() {
-    std::vector<engine::GameObject*> out;
-    engine::GameObject& root = object("Canvas/Level");
-    for (int i = 0; i < root.childCount(); ++i)
-      if (root.child(i)->name() == "Arrow") out.push_back(root.child(i));
-    return out;
-  }
+  std::vector<engine::GameObject*> arrows() { return childrenNamed("Canvas/Level", "Arrow"); }
   engine::Vec2 worldOf(const engine::GameObject& g) { return g.transform().position().xy(); }
   // The arrow's rightward axis points at the board.
   void expectAimed(const engine::GameObject& arrow) {
