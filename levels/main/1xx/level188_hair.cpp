@@ -17,6 +17,7 @@ void Level188_Hair::Start() {
   startPos = rt->anchoredPosition();
   img = getComponent<engine::Image>();
   if (!img) engine::logError("{}: the hair has no image", name());
+  SceneRefs::Need(canvas, *this, "canvas");
 }
 
 void Level188_Hair::Update() {
@@ -26,27 +27,11 @@ void Level188_Hair::Update() {
     img->setSprite(sprite2.name);
   }
   if (moved) return;
-  engine::GameObject* c = SceneRefs::Need(canvas, *this, "canvas");
+  engine::GameObject* c = canvas.get();
   if (!c) return;
-  const engine::Vec2 size = c->transform().rect().size();
-  const float w = size.x / 2, h = size.y / 2;
-  bool alongX = true;
-  float by = 0;
-  if (p.x + horizontalThreshold >= w) {
-    by = kFlyBy;
-  } else if (p.x - horizontalThreshold <= -w) {
-    by = -kFlyBy;
-  } else if (p.y + verticalThreshold >= h) {
-    alongX = false;
-    by = kFlyBy;
-  } else if (p.y - verticalThreshold <= -h) {
-    alongX = false;
-    by = -kFlyBy;
-  } else {
+  if (!LevelDrops::FlyOffEdge(*rt, c->transform(), horizontalThreshold, verticalThreshold, kFlyBy, kFlySpeed))
     return;
-  }
   if (auto* item = getComponent<DraggableItem>()) item->setEnabled(false);
-  LevelDrops::FlyOut(*rt, alongX, by, kFlySpeed);
   moved = true;
   Win();
 }
