@@ -19,8 +19,9 @@ void Level194::Start() {
   const std::pair<engine::Handle<TriggerEmitter>*, const char*> parts[] = {
       {&body, "body"}, {&head, "head"}, {&eye1, "eye1"}, {&eye2, "eye2"},
       {&arm1, "arm1"}, {&arm2, "arm2"}, {&nose, "nose"}};
-  for (const auto& [h, field] : parts) {
-    TriggerEmitter* part = LevelDrops::OnEnter(*h, *this, field, [this, h](engine::Collider2D& spot) {
+  for (const auto& entry : parts) {
+    engine::Handle<TriggerEmitter>* h = entry.first;
+    TriggerEmitter* part = LevelDrops::OnEnter(*h, *this, entry.second, [this, h](engine::Collider2D& spot) {
       if (TriggerEmitter* p = h->get()) Touched(*p, spot);
     });
     // The nose and the first eye are drawn on top once picked up.
