@@ -4,7 +4,6 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
-#include "levels/main/shared/level_effects.h"
 
 const std::string& Level54::correctValue() const {
   switch (Strings::curLang()) {
@@ -31,11 +30,8 @@ void Level54::input(std::string value) {
 }
 
 void Level54::Start() {
-  LevelMechanisms::WireLetterPad(*this, pad(), _input, {buttonsParent, buttonsRUParent, buttons, buttons_ru}, inputField,
-                                 clear, submit, [this](engine::Button& ok, const std::string& typed) {
-                                   LevelMechanisms::JudgeTyped(*this, inputField, ok, typed == correctValue(),
-                                                               LevelEffects::correctPrefab(), LevelEffects::wrongPrefab());
-                                 });
+  LevelMechanisms::WireLetterAnswer(*this, pad(), _input, {buttonsParent, buttonsRUParent, buttons, buttons_ru}, inputField, clear, submit,
+                                    [this]() -> const std::string& { return correctValue(); });
 }
 
 void register_level54(engine::TypeRegistry& r) {

@@ -6,7 +6,6 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
-#include "levels/main/shared/level_effects.h"
 
 const std::string& Level68::correctValue() const {
   switch (Strings::curLang()) {
@@ -40,11 +39,8 @@ void Level68::input(std::string value) {
 }
 
 void Level68::Start() {
-  LevelMechanisms::WireLetterPad(*this, pad(), _input, {buttonsParent, buttonsRUParent, buttons, buttons_ru}, inputField,
-                                 clear, submit, [this](engine::Button& ok, const std::string& typed) {
-                                   LevelMechanisms::JudgeTyped(*this, inputField, ok, typed == correctValue(),
-                                                               LevelEffects::correctPrefab(), LevelEffects::wrongPrefab());
-                                 });
+  LevelMechanisms::WireLetterAnswer(*this, pad(), _input, {buttonsParent, buttonsRUParent, buttons, buttons_ru}, inputField, clear, submit,
+                                    [this]() -> const std::string& { return correctValue(); });
 }
 
 void register_level68(engine::TypeRegistry& r) {

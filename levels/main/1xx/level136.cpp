@@ -4,7 +4,6 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
-#include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
 
 namespace {
@@ -32,17 +31,8 @@ void Level136::input(std::string value) {
 }
 
 void Level136::Start() {
-  // The keys have no parent of their own to switch: the Latin set serves
-  // Russian too.
-  const engine::Handle<engine::GameObject> none;
-  const std::vector<engine::Handle<engine::Button>> noKeys;
-  LevelMechanisms::WireLetterPad(*this, kPad, _input,
-                                 {.latinParent = none, .russianParent = none, .latin = buttons, .russian = noKeys,
-                                  .cyrillicInRussian = false},
-                                 inputField, clear, submit, [this](engine::Button& ok, const std::string& typed) {
-                                   LevelMechanisms::JudgeTyped(*this, inputField, ok, typed == correctValue(),
-                                                               LevelEffects::correctPrefab(), LevelEffects::wrongPrefab());
-                                 });
+  LevelMechanisms::WireLetterAnswer(*this, kPad, _input, LevelMechanisms::LatinKeys(buttons), inputField, clear, submit,
+                                    [this]() -> const std::string& { return correctValue(); });
 }
 
 void register_level136(engine::TypeRegistry& r) {

@@ -2,12 +2,10 @@
 
 #include <memory>
 
-#include "core/audio_manager/audio_manager.h"
 #include "core/components/button_extended.h"
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
 #include "engine/animation/animator.h"
-#include "engine/audio/audio_system.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/tween/shortcuts.h"
@@ -16,15 +14,6 @@
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/scene_refs.h"
-
-namespace {
-
-void StopClip(const engine::Component& owner, const engine::AudioClipRef& clip) {
-  if (clip.empty()) return;
-  if (AudioManager* am = AudioManager::instance()) am->Stop(engine::AudioSystem::of(owner.context()).clip(clip.name));
-}
-
-}  // namespace
 
 void Level157::Start() {
   if (ButtonExtended* c = SceneRefs::Need(car, *this, "car")) {
@@ -69,7 +58,7 @@ void Level157::CloudLeft() {
   t.kill();
   t.reset();
   SetLake(0);
-  StopClip(*this, freezeSound);
+  StopLevelClip(*this, freezeSound);
 }
 
 void Level157::CarPressed() {
@@ -79,7 +68,7 @@ void Level157::CarPressed() {
     if (auto* animator = c->getComponent<engine::Animator>()) animator->play(isFrozen ? "anim_frozen" : "anim");
 }
 
-void Level157::StopCarSound() { StopClip(*this, carSound); }
+void Level157::StopCarSound() { StopLevelClip(*this, carSound); }
 
 void Level157_car::Win() {
   if (engine::GameObject* parent = gameObject().parent()) LevelEffects::WinInside(LevelEffects::correctPrefab(), *parent);
@@ -89,7 +78,7 @@ void Level157_car::Lose() {
   if (engine::GameObject* parent = gameObject().parent()) LevelEffects::ShowInside(LevelEffects::wrongPrefab(), *parent);
 }
 
-void Level157_car::StopCarSound() { StopClip(*this, carSound); }
+void Level157_car::StopCarSound() { StopLevelClip(*this, carSound); }
 
 void register_level157(engine::TypeRegistry& r) {
   r.type<Level157>("Level157")

@@ -208,6 +208,25 @@ void LevelMechanisms::WireLetterPad(const engine::Component& owner, const Keypad
   WireKeypad(owner, letters, typed, field, set, letter, clear, ok, std::move(onOk));
 }
 
+LevelMechanisms::LetterKeys LevelMechanisms::LatinKeys(const std::vector<engine::Handle<engine::Button>>& latin) {
+  static const engine::Handle<engine::GameObject> kNoParent;
+  static const std::vector<engine::Handle<engine::Button>> kNoKeys;
+  return {.latinParent = kNoParent, .russianParent = kNoParent, .latin = latin, .russian = kNoKeys,
+          .cyrillicInRussian = false};
+}
+
+void LevelMechanisms::WireLetterAnswer(engine::Component& level, const Keypad& pad, std::string& typed,
+                                       const LetterKeys& keys, const engine::Handle<engine::Label>& field,
+                                       const engine::Handle<engine::Button>& clear,
+                                       const engine::Handle<engine::Button>& ok,
+                                       std::function<const std::string&()> answer) {
+  WireLetterPad(level, pad, typed, keys, field, clear, ok,
+                [&level, &field, answer = std::move(answer)](engine::Button& okButton, const std::string& text) {
+                  JudgeTyped(level, field, okButton, text == answer(), LevelEffects::correctPrefab(),
+                             LevelEffects::wrongPrefab());
+                });
+}
+
 void LevelMechanisms::JudgeTyped(engine::Component& level, const engine::Handle<engine::Label>& field,
                                  engine::Button& ok, bool right, const engine::TemplateRef& correct,
                                  const engine::TemplateRef& wrong) {

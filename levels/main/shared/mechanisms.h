@@ -122,6 +122,13 @@ struct LevelMechanisms {
                             const LetterKeys& keys, const engine::Handle<engine::Label>& field,
                             const engine::Handle<engine::Button>& clear, const engine::Handle<engine::Button>& ok,
                             OnTyped onOk);
+  // The Latin keys alone, serving every language.
+  static LetterKeys LatinKeys(const std::vector<engine::Handle<engine::Button>>& latin);
+  // A letter pad whose OK judges the typed text against the level's answer
+  // in the current language, as JudgeTyped does with the usual effects.
+  static void WireLetterAnswer(engine::Component& level, const Keypad& pad, std::string& typed, const LetterKeys& keys,
+                               const engine::Handle<engine::Label>& field, const engine::Handle<engine::Button>& clear,
+                               const engine::Handle<engine::Button>& ok, std::function<const std::string&()> answer);
   // The key's letter as a child "text" label filling the key: black, size
   // 80, centred, in font when given.
   static void LabelKey(engine::Button& key, const std::string& letter, const std::string* font = nullptr);
