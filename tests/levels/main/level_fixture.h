@@ -68,6 +68,15 @@ class LevelTest : public ::testing::Test {
     if (!g) throw std::runtime_error("no object " + path + " in " + game.activeScene());
     return *g;
   }
+  // The children of the object at path named name, in sibling order (the
+  // pieces a level makes while it runs).
+  std::vector<engine::GameObject*> childrenNamed(const std::string& path, const std::string& name) {
+    std::vector<engine::GameObject*> out;
+    engine::GameObject& root = object(path);
+    for (int i = 0; i < root.childCount(); ++i)
+      if (root.child(i)->name() == name) out.push_back(root.child(i));
+    return out;
+  }
   // The object's T (throws when it has none).
   template <class T>
   T& component(const std::string& path) {
