@@ -18,28 +18,9 @@ void Level138_76::Start() {
 void Level138_76::Update() {
   engine::GameObject* c = canvas.get();
   if (moved || !c) return;
-  engine::Transform& t = gameObject().transform();
-  const engine::Vec2 p = t.anchoredPosition();
-  const engine::Rect area = c->transform().rect();
-  const float halfW = area.width / 2, halfH = area.height / 2;
-  // The first edge that holds wins, so a corner drag flies sideways.
-  bool alongX = true;
-  float by = 0;
-  if (p.x + horizontalThreshold >= halfW) {
-    by = kFlyBy;
-  } else if (p.x - horizontalThreshold <= -halfW) {
-    by = -kFlyBy;
-  } else if (p.y + verticalThreshold >= halfH) {
-    alongX = false;
-    by = kFlyBy;
-  } else if (p.y - verticalThreshold <= -halfH) {
-    alongX = false;
-    by = -kFlyBy;
-  } else {
+  if (!LevelDrops::FlyOffEdge(transform(), c->transform(), horizontalThreshold, verticalThreshold, kFlyBy, kFlySpeed))
     return;
-  }
   if (auto* item = getComponent<DraggableItem>()) item->Disable();
-  LevelDrops::FlyOut(t, alongX, by, kFlySpeed);
   moved = true;
   Win();
 }

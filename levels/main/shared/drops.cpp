@@ -86,3 +86,22 @@ void LevelDrops::FlyOut(engine::Transform& t, bool alongX, float by, float speed
   auto& tw = alongX ? engine::tween::anchorPosX(t, by, speed) : engine::tween::anchorPosY(t, by, speed);
   tw.setRelative().setSpeedBased().setEase(engine::tween::Ease::Linear).setId(&t.gameObject());
 }
+
+bool LevelDrops::FlyOffEdge(engine::Transform& t, const engine::Transform& canvas, float horizontalThreshold,
+                            float verticalThreshold, float by, float speed) {
+  const engine::Vec2 p = t.anchoredPosition();
+  const engine::Rect area = canvas.rect();
+  const float halfW = area.width / 2, halfH = area.height / 2;
+  if (p.x + horizontalThreshold >= halfW) {
+    FlyOut(t, true, by, speed);
+  } else if (p.x - horizontalThreshold <= -halfW) {
+    FlyOut(t, true, -by, speed);
+  } else if (p.y + verticalThreshold >= halfH) {
+    FlyOut(t, false, by, speed);
+  } else if (p.y - verticalThreshold <= -halfH) {
+    FlyOut(t, false, -by, speed);
+  } else {
+    return false;
+  }
+  return true;
+}

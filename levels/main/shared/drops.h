@@ -61,4 +61,11 @@ struct LevelDrops {
   // Flies t out of sight: its anchored x (alongX) or y moves by `by` from
   // where it is, at speed units per second, identified by its object.
   static void FlyOut(engine::Transform& t, bool alongX, float by, float speed);
+
+  // A piece dragged off the screen: the first edge of canvas's rectangle
+  // (right, left, top, bottom) that t's anchored position comes within the
+  // threshold of sends t out that way (FlyOut by `by` at speed), so a corner
+  // drag flies sideways. True when it went.
+  static bool FlyOffEdge(engine::Transform& t, const engine::Transform& canvas, float horizontalThreshold,
+                         float verticalThreshold, float by, float speed);
 };
