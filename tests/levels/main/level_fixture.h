@@ -68,6 +68,8 @@ class LevelTest : public ::testing::Test {
     if (!g) throw std::runtime_error("no object " + path + " in " + game.activeScene());
     return *g;
   }
+  // World position of the object at path.
+  engine::Vec3 world(const std::string& path) { return object(path).transform().position(); }
   // The children of the object at path named name, in sibling order (the
   // pieces a level makes while it runs).
   std::vector<engine::GameObject*> childrenNamed(const std::string& path, const std::string& name) {

@@ -18,7 +18,6 @@ const std::string Cat = L + "Hill/Cat";
 
 class Level236Test : public DragTest {
  protected:
-  engine::Vec3 world(const std::string& path) { return object(path).transform().position(); }
   void slideMountain(float dx) {
     if (dx != 0) drag(L + "Hill/Mountain", at(L + "Hill/Mountain") + engine::Vec2{dx, 0});
   }

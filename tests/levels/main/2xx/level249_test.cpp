@@ -18,7 +18,6 @@ const std::string Cat = L + "Cat";
 
 class Level249Test : public DragTest {
  protected:
-  engine::Vec3 world(const std::string& path) { return object(path).transform().position(); }
   void expectCatAt(const engine::Vec3& p) {
     EXPECT_NEAR(world(Cat).x, p.x, 0.5f);
     EXPECT_NEAR(world(Cat).y, p.y, 0.5f);

@@ -21,7 +21,6 @@ const std::string Red2 = L + "Slot1/Red2";
 
 class Level276Test : public DragTest {
  protected:
-  engine::Vec3 world(const std::string& path) { return object(path).transform().position(); }
   float platform() { return anchored(Red2).y; }
   // Moves the platform by dy (screen points) in a tenth of a second.
   void movePlatform(float dy) {
