@@ -4,17 +4,16 @@
 
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
-#include "engine/context/context.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/random/random.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/image.h"
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
+#include "levels/main/shared/mechanisms.h"
 #include "levels/main/shared/scene_refs.h"
 
 void Level244::Start() {
@@ -24,11 +23,7 @@ void Level244::Start() {
   for (std::size_t i = 0; i < germs.size(); ++i) {
     if (!germs[i]) continue;
     engine::Transform& t = germs[i]->transform();
-    engine::tween::anchorPosY(t, kBob, kBobSeconds)
-        .setRelative()
-        .setEase(engine::tween::Ease::InOutQuad)
-        .setLoops(-1, engine::tween::LoopType::Yoyo)
-        .setDelay(context().random().range(0.0f, 1.0f));
+    LevelMechanisms::Bob(*this, t, *germs[i], kBob, kBobSeconds);
     microbesSclaes[i] = t.localScale().x;
   }
   TriggerEmitter* napkin = LevelDrops::OnEnter(napkinTE, *this, "napkinTE",
