@@ -33,7 +33,7 @@ class Level221Test : public DragTest {
     release();
   }
   bool swipeable() { return component<engine::Image>(Shell).raycastTarget(); }
-  bool fallen() { return sprite(Hare) == "emoji:🐰"; }
+  bool fallen() { return sprite(Hare + "/Picture") == "emoji:🐰"; }
   // Hare, tortoise and shell at their starts again.
   void expectLinedUp() {
     const std::string paths[] = {Hare, Tortoise, Shell};

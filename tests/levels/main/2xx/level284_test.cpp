@@ -29,7 +29,8 @@ class Level284Test : public DragTest {
   void swipeUp() {
     lastPoint_ = at(Low);
     press(Low);
-    moveTo(lastPoint_ + (at(L + "Meteor1") - at(L + "village")) * 0.3f, 0.1f);
+    // Halfway up to the middle of the screen.
+    moveTo(lastPoint_ + (at(L + "Dir") - lastPoint_) * 0.5f, 0.1f);
     release();
   }
   int stopped() {
