@@ -3,29 +3,22 @@
 #include "core/components/draggable_item.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
-#include "engine/tween/shortcuts.h"
 #include "engine/ui/image.h"
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/scene_refs.h"
 
-namespace {
-void Fade(const engine::Handle<engine::Image>& h, float alpha, float seconds) {
-  if (engine::Image* image = h.get())
-    engine::tween::color(*image, {1, 1, 1, alpha}, seconds).setEase(engine::tween::Ease::Linear);
-}
-}  // namespace
-
 void Level231::Start() {
-  if (DraggableItem* branch = SceneRefs::Need(dal, *this, "dal")) dalPos = LevelDrops::GlideBack(*this, *branch, kBranchBack);
+  if (DraggableItem* branch = SceneRefs::Need(dal, *this, "dal"))
+    dalPos = LevelDrops::GlideBack(*this, *branch, kBranchBack);
   if (DraggableItem* s = SceneRefs::Need(star, *this, "star"))
     LevelDrops::WireRaise(*this, *s, startMinPos, "startMinPos", [this] { StarReleased(); });
 }
 
 void Level231::StarReleased() {
   if (engine::GameObject* shooting = SceneRefs::Need(starSwiped, *this, "starSwiped")) shooting->setActive(true);
-  Fade(horseSadEye, 0, kFade);
-  for (const auto* shown : {&horseHappyEye, &backWing, &frontWing}) Fade(*shown, 1, kFade);
+  LevelEffects::FadeWhite(horseSadEye, 0, kFade);
+  for (const auto* shown : {&horseHappyEye, &backWing, &frontWing}) LevelEffects::FadeWhite(*shown, 1, kFade);
   LevelEffects::WinAfter(*this, kWinAfter);
 }
 

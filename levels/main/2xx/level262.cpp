@@ -5,22 +5,15 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
-#include "engine/tween/shortcuts.h"
 #include "engine/ui/image.h"
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/scene_refs.h"
 
-namespace {
-void Fade(const engine::Handle<engine::Image>& h, float alpha, float seconds) {
-  if (engine::Image* image = h.get())
-    engine::tween::color(*image, {1, 1, 1, alpha}, seconds).setEase(engine::tween::Ease::Linear);
-}
-}  // namespace
-
 void Level262::Start() {
-  if (DraggableItem* branch = SceneRefs::Need(dal, *this, "dal")) dalPos = LevelDrops::GlideBack(*this, *branch, kBranchBack);
+  if (DraggableItem* branch = SceneRefs::Need(dal, *this, "dal"))
+    dalPos = LevelDrops::GlideBack(*this, *branch, kBranchBack);
   if (TriggerEmitter* h = LevelDrops::OnEnter(hammer, *this, "hammer", [this](engine::Collider2D&) { Hit(); })) {
     if (DraggableItem* item = LevelDrops::ItemOf(*h, *this)) {
       engine::Transform* t = &h->transform();
@@ -51,8 +44,8 @@ void Level262::StarTaken() {
 
 void Level262::StarReleased() {
   if (engine::GameObject* shooting = SceneRefs::Need(starSwiped, *this, "starSwiped")) shooting->setActive(true);
-  Fade(horseSadEye, 0, kFade);
-  for (const auto* shown : {&horseHappyEye, &princess}) Fade(*shown, 1, kFade);
+  LevelEffects::FadeWhite(horseSadEye, 0, kFade);
+  for (const auto* shown : {&horseHappyEye, &princess}) LevelEffects::FadeWhite(*shown, 1, kFade);
   LevelEffects::WinAfter(*this, kWinAfter);
 }
 

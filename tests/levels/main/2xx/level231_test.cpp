@@ -51,7 +51,8 @@ TEST_P(Level231Throws, OnlyAStarUpInTheSkyGrantsTheWish) {
   game.advance(0.3f);
   const float happy = c.wishes ? 1 : 0;
   EXPECT_FLOAT_EQ(alpha(L + "Horse/Sad"), 1 - happy);
-  for (const char* shown : {"Horse/Happy", "Horse/BackWing", "Horse/FrontWing"}) EXPECT_FLOAT_EQ(alpha(L + shown), happy);
+  for (const char* shown : {"Horse/Happy", "Horse/BackWing", "Horse/FrontWing"})
+    EXPECT_FLOAT_EQ(alpha(L + shown), happy) << shown;
   game.advance(0.5f);
   ASSERT_EQ(correct().size(), c.wishes ? 1u : 0u);
   if (!c.wishes) {
