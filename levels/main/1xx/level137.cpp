@@ -39,6 +39,7 @@ void Level137::Drive(engine::GameObject& car, float seconds, float endX) {
 }
 
 void Level137::CarPressed(engine::GameObject& car) {
+  if (over_) return;  // a car tapped after the win puts no cross beside the tick
   if (AutoDestroySelf* shown = LevelEffects::ShowInside(LevelEffects::wrongPrefab(), car))
     shown->transform().setLocalScale({1, 1, 1});
 }
@@ -48,6 +49,7 @@ void Level137::Answer() {
   engine::GameObject* parent = SceneRefs::Need(canvasUI, *this, "canvasUI");
   if (!answer || !parent) return;
   answer->setEnabled(false);
+  over_ = true;
   LevelEffects::Win(LevelEffects::correctPrefab(), answer->gameObject(), *parent);
 }
 

@@ -11,7 +11,8 @@ class TypeRegistry;
 }  // namespace engine
 
 // Three cars cross the road again and again; a tapped car only shows the
-// wrong effect, which rides along with it. The answer is a separate button.
+// wrong effect, which rides along with it (until the win, after which
+// nothing fails). The answer is a separate button.
 class Level137 : public engine::Component {
  public:
   engine::Handle<ButtonExtended> btn;
@@ -27,6 +28,8 @@ class Level137 : public engine::Component {
   void Drive(engine::GameObject& car, float seconds, float endX);
   void CarPressed(engine::GameObject& car);
   void Answer();
+
+  bool over_ = false;
 };
 
 // Registers Level137 and the fields a scene fills.

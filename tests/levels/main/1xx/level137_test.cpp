@@ -64,6 +64,9 @@ TEST_F(Level137Test, TheTrafficLightWinsOnceWhereItStands) {
   ASSERT_EQ(correct().size(), 1u);
   expectAt(correct()[0]->gameObject(), object(L + "TrafficLight"), object("Canvas/Level"));
   tap(L + "TrafficLight");
+  // A car tapped after the win shows no wrong effect beside the tick.
+  tap(L + "Car2");
+  EXPECT_TRUE(wrong().empty());
   game.advance(0.5);
   EXPECT_EQ(correct().size(), 1u);
   expectPassesOnce();
