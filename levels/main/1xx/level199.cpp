@@ -10,7 +10,6 @@
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/random/random.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/button.h"
@@ -18,18 +17,13 @@
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
+#include "levels/main/shared/mechanisms.h"
 #include "levels/main/shared/scene_refs.h"
 
 void Level199::Start() {
   touches.assign(kaps.size(), {});
   for (engine::Image* ghost : SceneRefs::NeedAll(ghosts, *this, "ghosts")) {
-    if (!ghost) continue;
-    engine::tween::anchorPosY(ghost->transform(), kBob, kBobSeconds)
-        .setRelative()
-        .setLoops(-1, engine::tween::LoopType::Yoyo)
-        .setEase(engine::tween::Ease::InOutQuad)
-        .setId(ghost)
-        .setDelay(context().random().range(0.0f, 1.0f));
+    if (ghost) LevelMechanisms::Bob(*this, ghost->transform(), *ghost, kBob, kBobSeconds);
   }
   SceneRefs::OnClick(dayi, *this, "dayi", [this](engine::Button&) { UnclePressed(); });
   std::vector<engine::Image*> jars = SceneRefs::NeedAll(kaps, *this, "kaps");

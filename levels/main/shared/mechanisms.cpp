@@ -15,9 +15,11 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/random/random.h"
 #include "engine/text/label.h"
 #include "engine/text/utf8.h"
 #include "engine/time/time.h"
+#include "engine/tween/shortcuts.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
@@ -346,4 +348,14 @@ void LevelMechanisms::PinchGate(const engine::Transform& scaled, engine::Compone
   if (!gate) return;
   bool big = scaled.localScale().x >= threshold;
   if (gate->enabled() != big) gate->setEnabled(big);
+}
+
+void LevelMechanisms::Bob(const engine::Component& owner, engine::Transform& t, const engine::Object& id,
+                          float height, float seconds) {
+  engine::tween::anchorPosY(t, height, seconds)
+      .setRelative()
+      .setLoops(-1, engine::tween::LoopType::Yoyo)
+      .setEase(engine::tween::Ease::InOutQuad)
+      .setId(id)
+      .setDelay(owner.context().random().range(0.0f, 1.0f));
 }

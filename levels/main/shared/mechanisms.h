@@ -211,4 +211,10 @@ struct LevelMechanisms {
   // cannot land while the pinched object is too small. Nothing without a
   // gate.
   static void PinchGate(const engine::Transform& scaled, engine::Component* gate, float threshold);
+
+  // Endless bob of a UI object: its anchored y rises by height in seconds
+  // and back (yoyo, InOutQuad), tween id id, after a uniform random delay of
+  // 0 to 1 s from owner's random source, so several bob out of step.
+  static void Bob(const engine::Component& owner, engine::Transform& t, const engine::Object& id, float height,
+                  float seconds);
 };
