@@ -51,6 +51,16 @@ DraggableItem* LevelDrops::ItemOf(const TriggerEmitter& emitter, const engine::C
   return item;
 }
 
+void LevelDrops::FrontOnDrag(const engine::Component& owner, DraggableItem* item) {
+  if (item) item->DragStartedEvent.addListener([item] { item->transform().setAsLastSibling(); }, &owner);
+}
+
+void LevelDrops::Swap(const engine::Handle<engine::GameObject>& from, const engine::Handle<engine::GameObject>& to) {
+  engine::GameObject* a = from.get();
+  engine::GameObject* b = to.get();
+  if (a && b) ExtensionMethods::ReplaceWith(*a, *b);
+}
+
 void LevelDrops::ForceRelease(DraggableItem* item) {
   if (item) item->HandlePointerUp(nullptr);
 }

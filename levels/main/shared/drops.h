@@ -36,6 +36,13 @@ struct LevelDrops {
   // The DraggableItem beside the emitter; nullptr, logged, without one.
   static DraggableItem* ItemOf(const TriggerEmitter& emitter, const engine::Component& owner);
 
+  // The item's drag start brings its object to the front (the last
+  // sibling), owned by owner. Nothing for nullptr.
+  static void FrontOnDrag(const engine::Component& owner, DraggableItem* item);
+
+  // Hides from and shows to (ReplaceWith) when the scene filled both.
+  static void Swap(const engine::Handle<engine::GameObject>& from, const engine::Handle<engine::GameObject>& to);
+
   // A forced drop: the release handler without pointer data, which ends a
   // drag in progress. Nothing for nullptr.
   static void ForceRelease(DraggableItem* item);
