@@ -76,6 +76,19 @@ class DragTest : public LevelTest {
     }
     lastPoint_ = to;
   }
+  // moveTo, watching: the game time of the first frame on which done held
+  // (-1 when it never did); the move goes on to its end.
+  template <class Done>
+  double moveWatching(engine::Vec2 to, float seconds, Done done) {
+    engine::Vec2 from = lastPoint_;
+    int n = std::max(1, static_cast<int>(seconds * 60));
+    double first = -1;
+    for (int i = 1; i <= n; ++i) {
+      moveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(n)), 1.0f / 60);
+      if (first < 0 && done()) first = game.ctx().time().time;
+    }
+    return first;
+  }
   void release() {
     game.input().touchUp(0);
     game.frames(1);

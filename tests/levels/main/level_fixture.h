@@ -60,6 +60,19 @@ class LevelTest : public ::testing::Test {
     return passes() ? game.ctx().time().time - start : -1;
   }
 
+  // Game time now, seconds.
+  double now() { return game.ctx().time().time; }
+  // Frames until done, at most seconds; whether it came.
+  template <class Done>
+  bool runUntil(Done done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) game.frames(1);
+    return done();
+  }
+  // Frames until the game time since is at least seconds.
+  void runTo(double since, double seconds) {
+    while (now() - since < seconds - 1e-6) game.frames(1);
+  }
+
   // By path from a root, hidden objects too.
   engine::GameObject& object(const std::string& path) {
     auto slash = path.find('/');
