@@ -10,6 +10,7 @@
 #include "engine/object/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/tween/shortcuts.h"
+#include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
 #include "levels/main/shared/scene_refs.h"
@@ -76,6 +77,21 @@ engine::Vec2 LevelDrops::GlideBack(const engine::Component& owner, DraggableItem
 void LevelDrops::GlideTo(DraggableItem& item, engine::Vec2 home, float seconds) {
   engine::Transform& t = item.transform();
   engine::tween::move(t, {home.x, home.y, t.position().z}, seconds).setId(&item.gameObject());
+}
+
+void LevelDrops::WireRaise(const engine::Component& owner, DraggableItem& piece,
+                           const engine::Handle<engine::GameObject>& marker, const char* field,
+                           std::function<void()> onHigh) {
+  DraggableItem* p = &piece;
+  const engine::Component* o = &owner;
+  piece.DragEndedEvent.addListener(
+      [p, o, &marker, field, high = std::move(onHigh)] {
+        const engine::GameObject* line = SceneRefs::Need(marker, *o, field);
+        if (!line || p->transform().position().y < line->transform().position().y) return;
+        if (auto* image = p->gameObject().getComponent<engine::Image>()) image->setEnabled(false);
+        if (high) high();
+      },
+      &owner);
 }
 
 void LevelDrops::PutAt(engine::Transform& t, engine::Vec2 world) {

@@ -13,6 +13,7 @@ class TriggerEmitter;
 namespace engine {
 class Collider2D;
 class Component;
+class GameObject;
 class Transform;
 }  // namespace engine
 
@@ -54,6 +55,15 @@ struct LevelDrops {
   // Starts item's glide to a world point over seconds, identified by its
   // object, as GlideBack does.
   static void GlideTo(DraggableItem& item, engine::Vec2 home, float seconds);
+
+  // A piece that counts once let go high enough: a release at or above the
+  // world height of marker switches the piece's image off (no longer drawn,
+  // nor pressed) and runs onHigh; lower, it stays where it was let go.
+  // Owned by owner; marker (the scene field named field) is read at each
+  // release.
+  static void WireRaise(const engine::Component& owner, DraggableItem& piece,
+                        const engine::Handle<engine::GameObject>& marker, const char* field,
+                        std::function<void()> onHigh);
 
   // Puts t at a world point at once, keeping its z.
   static void PutAt(engine::Transform& t, engine::Vec2 world);

@@ -12,6 +12,8 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/tween/shortcuts.h"
+#include "engine/ui/image.h"
 #include "levels/main/shared/level_texts.h"
 
 namespace {
@@ -99,4 +101,9 @@ std::string LevelEffects::QuestionText(const std::string& value) {
   if (auto formatted = formatWithOne(*text, value)) return *formatted;
   engine::logError("the level's question is no format with one value");
   return *text;
+}
+
+void LevelEffects::FadeWhite(const engine::Handle<engine::Image>& image, float alpha, float seconds) {
+  if (engine::Image* i = image.get())
+    engine::tween::color(*i, {1, 1, 1, alpha}, seconds).setEase(engine::tween::Ease::Linear);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/object/object.h"
 #include "engine/reflect/asset_ref.h"
 
 class AutoDestroySelf;
@@ -10,6 +11,7 @@ class AutoDestroySelf;
 namespace engine {
 class Component;
 class GameObject;
+class Image;
 class Label;
 }  // namespace engine
 
@@ -58,6 +60,10 @@ struct LevelEffects {
   static void WrongAfter(engine::Component& owner, float seconds, std::function<void()> reset);
   // The same, shown now; reset runs once the effect has gone.
   static void WrongThen(const engine::GameObject& at, engine::GameObject& parent, std::function<void()> reset);
+
+  // A part the level shows or hides by its colour: the image tweens to white
+  // at alpha over seconds, evenly. Nothing for an empty reference.
+  static void FadeWhite(const engine::Handle<engine::Image>& image, float alpha, float seconds);
 
   // The level's question text: "question_" + the level's scene name, with
   // {0} replaced by value.

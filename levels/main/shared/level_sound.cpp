@@ -1,6 +1,7 @@
 #include "levels/main/shared/level_sound.h"
 
 #include "core/audio_manager/audio_manager.h"
+#include "core/extension_methods/extension_methods.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/object/component.h"
@@ -10,6 +11,11 @@ void PlayLevelClip(const engine::Component& owner, const engine::AudioClipRef& c
   AudioManager* am = AudioManager::instance();
   if (!am) return;
   am->Play(engine::AudioSystem::of(owner.context()).clip(clip.name), false);
+}
+
+void PlayLevelClipAfter(const engine::Component& owner, const engine::AudioClipRef& clip, float seconds) {
+  if (clip.empty()) return;
+  ExtensionMethods::Play(engine::AudioSystem::of(owner.context()).clip(clip.name), seconds);
 }
 
 void StopLevelClip(const engine::Component& owner, const engine::AudioClipRef& clip) {

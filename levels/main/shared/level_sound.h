@@ -10,6 +10,9 @@ class Component;
 // A level's own clip by asset name, played once on the audio manager's
 // pool; an empty name plays nothing.
 void PlayLevelClip(const engine::Component& owner, const engine::AudioClipRef& clip);
+// The same clip seconds later, timed on the audio manager, so that it still
+// plays when the level's scene has gone meanwhile.
+void PlayLevelClipAfter(const engine::Component& owner, const engine::AudioClipRef& clip, float seconds);
 // Stops that clip wherever the audio manager plays it.
 void StopLevelClip(const engine::Component& owner, const engine::AudioClipRef& clip);
 
