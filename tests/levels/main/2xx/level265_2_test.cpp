@@ -146,6 +146,26 @@ INSTANTIATE_TEST_SUITE_P(Pulls, Level265_2Pulls,
                                            PullCase{"Sideways", {340, 0}, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+TEST_F(Level265_2Test, ALineFollowsTheFingerUntilItIsLetGo) {
+  open("SmithJoe2665");
+  const std::string from = L + "Dots/BottomLeft";
+  lastPoint_ = at(from);
+  press(from);
+  ASSERT_EQ(lines().size(), 1u);
+  engine::Transform& line = lines()[0]->transform();
+  for (engine::Vec2 to : {at(from) + engine::Vec2{250, 0}, at(from) + engine::Vec2{0, -300}}) {
+    moveTo(to, 0.1f);
+    game.frames(1);
+    engine::Vec2 d = to - at(from);
+    EXPECT_NEAR(line.sizeDelta().x, d.length(), 1.0f);
+    EXPECT_NEAR(line.position().x, world(from).x, 0.01f);
+  }
+  release();
+  game.frames(1);
+  EXPECT_TRUE(lines().empty());
+  EXPECT_EQ(level().dotConnections, std::vector<int>(5, 0));
+}
+
 TEST_F(Level265_2Test, TheMiddleDotPulledOutFirstWinsWithTheLastLine) {
   open("SmithJoe2665");
   // Its press starts a line too, which ends over its own dot and goes.

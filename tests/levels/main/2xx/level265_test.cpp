@@ -3,63 +3,31 @@
 // judged, and any cable from the bomb spoils it.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "engine/ui/image.h"
 #include "levels/main/2xx/level265.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/main/dot_lines_fixture.h"
 
 namespace {
 
-using level_test::DragTest;
+using level_test::DotLinesScene;
+using level_test::DotLinesTest;
 
-const std::string L = "Canvas/Level/";
-const std::vector<std::string> kDots = {"Phone0", "Phone1", "Phone2", "Phone3", "Bomb"};
+const DotLinesScene kScene{"SmithJoe2365",
+                           {"Phone0", "Phone1", "Phone2", "Phone3", "Bomb"},
+                           "Plugs",
+                           {"Plug0", "Plug1", "Plug2", "Plug3"},
+                           Level265::kThickness,
+                           ""};
 
-std::string dotPath(int i) { return L + "Dots/" + kDots[static_cast<std::size_t>(i)]; }
-std::string plugPath(int j) { return L + "Plugs/Plug" + std::to_string(j); }
-std::string linePath(int i) { return L + "Lines/Line" + std::to_string(i); }
-
-class Level265Test : public DragTest {
+class Level265Test : public DotLinesTest {
  protected:
-  Level265& level() { return component<Level265>("Canvas/Level"); }
-  bool catches(const std::string& path) { return component<engine::Image>(path).raycastTarget(); }
-  engine::Vec2 lineSize(int i) { return object(linePath(i)).transform().sizeDelta(); }
-  int match(int i) { return level().lineMatches[static_cast<std::size_t>(i)]; }
-  // Finger 0 from dot i down the middle of the screen to plug j (its route
-  // enters no other plug), then lifted.
-  void connect(int i, int j) {
-    engine::Vec2 from = at(dotPath(i)), to = at(plugPath(j));
-    lastPoint_ = from;
-    press(dotPath(i));
-    moveTo({540, from.y}, 0.1f);
-    moveTo({540, to.y}, 0.1f);
-    moveTo(to, 0.1f);
-    release();
-  }
-  void expectCleared() {
-    for (int i = 0; i < 5; ++i) {
-      EXPECT_EQ(match(i), -1) << i;
-      EXPECT_FALSE(level().isPressed[static_cast<std::size_t>(i)]) << i;
-      EXPECT_NEAR(lineSize(i).x, 0, 0.5f) << i;
-    }
-    for (int j = 0; j < 4; ++j) EXPECT_TRUE(catches(plugPath(j))) << j;
-  }
-  // No verdict within the second, then what came.
-  void waitForVerdict() {
-    game.advance(0.9);
-    EXPECT_TRUE(correct().empty());
-    EXPECT_TRUE(wrong().empty());
-    game.advance(0.2);
-  }
+  Level265Test() : DotLinesTest(kScene) {}
 };
 
 struct LinkCase {
   const char* name;
-  std::vector<std::pair<int, int>> links;  // dot, plug, in order
+  level_test::Links links;  // dot, plug, in order
   bool wins;
 };
 
@@ -67,39 +35,8 @@ class Level265Links : public Level265Test, public ::testing::WithParamInterface<
 
 TEST_P(Level265Links, OnlyThePhonesOnePlugEachWin) {
   const LinkCase& c = GetParam();
-  open("SmithJoe2365");
-  for (auto [i, j] : c.links) {
-    connect(i, j);
-    EXPECT_EQ(match(i), j) << kDots[static_cast<std::size_t>(i)];
-    EXPECT_FALSE(catches(plugPath(j)));
-    // The stuck cable reaches the plug's centre.
-    engine::Vec2 d = at(plugPath(j)) - at(dotPath(i));
-    EXPECT_NEAR(lineSize(i).x, std::sqrt(d.x * d.x + d.y * d.y), 1.0f);
-    EXPECT_EQ(lineSize(i).y, 20);
-  }
-  waitForVerdict();
-  if (c.wins) {
-    ASSERT_EQ(correct().size(), 1u);
-    expectAt(correct()[0]->gameObject(), object("Canvas/Level"), object("Canvas/Level"));
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(catches(dotPath(i))) << i;
-    // The bomb dragged to a plug after the win adds nothing.
-    connect(4, 0);
-    EXPECT_EQ(match(4), -1);
-    game.advance(1.5);
-    EXPECT_TRUE(wrong().empty());
-    EXPECT_EQ(correct().size(), 1u);
-    expectPassesOnce();
-    return;
-  }
-  ASSERT_EQ(wrong().size(), 1u);
-  expectAt(wrong()[0]->gameObject(), object("Canvas/Level"), object("Canvas/Level"));
-  EXPECT_TRUE(correct().empty());
-  game.advance(4);
-  EXPECT_TRUE(wrong().empty());
-  expectCleared();
-  // Cleared, the level can be solved.
-  for (int k = 0; k < 4; ++k) connect(k, k);
-  expectPassesOnce();
+  // After a win the bomb dragged to a plug adds nothing.
+  playLinks(c.links, c.wins, {4, 0});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Level265Test, TwoHeldPhonesShareOnePlugAndOnlyTheBombCanFillTheFourth) {
-  open("SmithJoe2365");
+  openLevel();
   fingerDown(1, at(dotPath(1)));  // phone 1 held by a second finger
   connect(0, 0);                  // phone 0 into plug 0 takes phone 1's cable along
   EXPECT_EQ(match(0), 0);
@@ -135,7 +72,7 @@ TEST_F(Level265Test, TwoHeldPhonesShareOnePlugAndOnlyTheBombCanFillTheFourth) {
 }
 
 TEST_F(Level265Test, ACableLetGoOverNothingShrinksBackToADot) {
-  open("SmithJoe2365");
+  openLevel();
   lastPoint_ = at(dotPath(2));
   press(dotPath(2));
   EXPECT_TRUE(level().isPressed[2]);
