@@ -4,9 +4,13 @@
 // right bank; the seven crossings win.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/localization/language.h"
+#include "core/localization/strings.h"
+#include "engine/text/label.h"
 #include "levels/main/1xx/level112.h"
 #include "levels/main/drag_fixture.h"
 
@@ -190,6 +194,32 @@ TEST_F(Level112Test, TheSevenCrossingsWinOnceAndLaterTapsChangeNothing) {
   EXPECT_TRUE(wrong().empty());
   EXPECT_EQ(correct().size(), 1u);
   expectPassesOnce();
+}
+
+// The longest question of these levels stays inside its box in every
+// language, clear of the top bar above and the river below.
+TEST_F(Level112Test, TheQuestionFitsItsBoxInEveryLanguage) {
+  for (int i = 0; i < kLanguageCount; ++i) {
+    const auto language = static_cast<Language>(i);
+    SCOPED_TRACE(std::string(languageName(language)));
+    ASSERT_TRUE(Strings::curLang(language));
+    open("Agent212");
+    // Set as LocalizeMe sets it (Arabic shaped, a line feed after each line).
+    auto& question = component<engine::Label>(L + "Question");
+    question.setWordWrap(true);
+    Strings::SetText(question, Strings::cur().at("question_Agent212"));
+    const engine::TextLayout& layout = question.layout();
+    int first = static_cast<int>(layout.lines.size()), last = -1;
+    for (const auto& run : layout.runs) {
+      first = std::min(first, layout.characterInfo[run.firstCharacterIndex].line);
+      last = std::max(last, layout.characterInfo[run.firstCharacterIndex].line);
+    }
+    ASSERT_GE(last, 0);
+    const engine::Rect box = question.transform().rect();
+    EXPECT_LE(layout.lines[first].top, box.y + box.height + 0.5f);
+    EXPECT_GE(layout.lines[last].top - layout.lines[last].height, box.y - 0.5f);
+  }
+  Strings::curLang(Language::EN);
 }
 
 }  // namespace
