@@ -146,4 +146,17 @@ TEST_F(Level124Test, BittenOverTheWalletAHeldJawDoesNotWinBeforeTheReset) {
   expectPassesOnce();
 }
 
+// Dragged down onto the bottom bar, the hand stops short of it, where a
+// finger can still take it to the wallet.
+TEST_F(Level124Test, TheHandDraggedOntoTheBarStaysInReach) {
+  open("Agent224");
+  drag(Hand, engine::Vec2{at(Hand).x, 5});
+  EXPECT_GE(at(Hand).y, 200 - 0.5f);
+  EXPECT_FALSE(level().lost);
+  fingerDown(1, Upper);
+  ASSERT_TRUE(reach());
+  EXPECT_TRUE(level().over);
+  expectPassesOnce();
+}
+
 }  // namespace

@@ -66,4 +66,16 @@ TEST_F(Level139Test, PulledUpByTheFingerItWinsOnceAndPullingAgainChangesNothing)
   EXPECT_EQ(correct().size(), 0u);
 }
 
+// Pulled down onto the bottom bar, the hair stops short of it: under the bar
+// no finger could take it again.
+TEST_F(Level139Test, PulledDownOntoTheBarItStaysInReachAndCanStillWin) {
+  drag(Hair, engine::Vec2{at(Hair).x, 5});
+  EXPECT_GE(at(Hair).y, 200 - 0.5f);
+  EXPECT_FALSE(level().over);
+  drag(Hair, engine::Vec2{at(Hair).x, 1500});
+  EXPECT_TRUE(level().over);
+  game.advance(1.1);
+  EXPECT_EQ(correct().size(), 1u);
+}
+
 }  // namespace

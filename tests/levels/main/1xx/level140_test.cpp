@@ -1,7 +1,8 @@
 // Level140 through its scene: five small snowballs dragged into the big one
 // (tagged "Player"); each merge hides the small ball and grows the big one
 // to lerp(start scale, 4, merged / 5) over half a second; the last merge
-// wins a second later. A ball dropped elsewhere stays where it was dropped.
+// wins a second later. A ball dropped elsewhere stays where it was dropped,
+// never under the level's bars.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,5 +85,21 @@ TEST_F(Level140Test, ABallDroppedElsewhereStaysWithItsShadow) {
   EXPECT_NEAR(bigScale(), 1, 0.001f);
   EXPECT_TRUE(correct().empty());
 }
+
+// A ball dragged onto a bar stops short of it, where a finger can take it
+// again: under a bar it could never be merged.
+class Level140Bar : public Level140Test, public ::testing::WithParamInterface<float> {};
+
+TEST_P(Level140Bar, ABallDraggedOntoABarStaysInReach) {
+  std::string ball = L + "Ball1";
+  drag(ball, engine::Vec2{at(ball).x, GetParam()});
+  EXPECT_GE(at(ball).y, 200 - 0.5f);
+  EXPECT_LE(at(ball).y, 1740 + 0.5f);
+  merge(1);
+  EXPECT_EQ(level().count, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, Level140Bar, ::testing::Values(5.0f, 1915.0f),
+                         [](const auto& i) { return i.param < 960 ? std::string("Bottom") : std::string("Top"); });
 
 }  // namespace

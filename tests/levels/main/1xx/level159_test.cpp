@@ -4,6 +4,7 @@
 // wins a second later.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/components/draggable_item.h"
@@ -65,6 +66,38 @@ TEST_F(Level159Test, BricksSideBySideOrLeaningDoNotWin) {
   EXPECT_FALSE(level().over);
   EXPECT_TRUE(correct().empty());
 }
+
+// A brick held by its inner end, lifted to the top of the screen and
+// carried to its edge, then let go: it must fall back where a finger can
+// reach it, or the tower could never be built.
+struct Escape {
+  const char* name;
+  const char* brick;
+  float grip;   // from the brick's centre to the finger, along x
+  float edgeX;  // the screen x the finger is carried to
+};
+
+class Level159Escape : public Level159Test, public ::testing::WithParamInterface<Escape> {};
+
+TEST_P(Level159Escape, ABrickCarriedToTheEdgeFallsBackOnTheScreen) {
+  const Escape& c = GetParam();
+  std::string brick = L + c.brick;
+  lastPoint_ = at(brick) + engine::Vec2{c.grip, 0};
+  game.input().touchDown(0, lastPoint_);
+  game.frames(1);
+  moveTo({lastPoint_.x, 1850}, 0.4f);
+  moveTo({c.edgeX, 1850}, 0.4f);
+  release();
+  game.advance(3);
+  engine::Vec2 p = anchored(brick);
+  EXPECT_LE(std::abs(p.x) + 150, 540.5f) << "the brick lies off the screen at x " << p.x;
+  EXPECT_LT(p.y, -600) << "the brick is back on the ground";
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, Level159Escape,
+                         ::testing::Values(Escape{"OverTheRightWall", "Brick3", -149, 1079},
+                                           Escape{"OverTheLeftWall", "Brick1", 149, 1}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 struct Tower {
   const char* name;
