@@ -78,8 +78,9 @@ void Level166::PutCardToEmptyPlace(engine::GameObject& card) {
   engine::Handle<DraggableItem> piece(item);
   engine::Vec3 target = place->transform().position();
   target.z = card.transform().position().z;
-  engine::tween::move(card.transform(), target, kSlideSeconds).onComplete([piece] {
-    if (DraggableItem* p = piece.get()) p->setEnabled(true);
+  // A card still sliding in at the win stays off, like the others.
+  engine::tween::move(card.transform(), target, kSlideSeconds).onComplete([this, piece] {
+    if (DraggableItem* p = piece.get(); p && !over) p->setEnabled(true);
   });
 }
 

@@ -127,6 +127,30 @@ TEST_F(Level166Test, TheBattleButtonIsOffWhileACardIsHeld) {
   EXPECT_TRUE(interactable(Battle));
 }
 
+// Battle pressed as soon as the card is dropped, while it and the pushed
+// card still slide in: the win keeps every card off once they arrive, so
+// a drag afterwards moves nothing.
+TEST_F(Level166Test, CardsStillSlidingAtTheWinStayOff) {
+  pick(0);
+  touch(2);
+  release();
+  game.frames(1);
+  ASSERT_EQ(order(), (std::array<int, 3>{2, 1, 0}));
+  tap(Battle);
+  game.frames(2);
+  ASSERT_TRUE(level().over);
+  game.advance(0.6);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(draggable(i)) << i;
+  const engine::Vec2 card0 = anchored(Card(0));
+  drag(Card(0), Place(1));
+  game.advance(0.6);
+  EXPECT_EQ(order(), (std::array<int, 3>{2, 1, 0}));
+  EXPECT_NEAR(anchored(Card(0)).x, card0.x, 0.5f);
+  EXPECT_NEAR(anchored(Card(1)).x, anchored(Place(1)).x, 0.5f);
+  EXPECT_EQ(correct().size(), 1u);
+  expectPassesOnce();
+}
+
 TEST_F(Level166Test, WithNoSlotFreeACardIsNotMoved) {
   engine::GameObject& card = object(Card(1));
   engine::Vec3 before = card.transform().position();

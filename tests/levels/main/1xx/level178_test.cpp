@@ -110,4 +110,24 @@ TEST_F(Level178Test, TheBlockStaysBetweenItsMarksEvenWhileDragged) {
   EXPECT_NEAR(worldY(Block), worldY(L + "BlockBottom"), 0.01f);
 }
 
+// Dragged onto a car before the start, the block only slides down its
+// track: no contact decides anything until go.
+TEST_F(Level178Test, TheBlockCannotBeDraggedOntoACarBeforeTheStart) {
+  const float x = world(Block).x;
+  for (const char* car : {"Car1", "Car3"}) {
+    drag(Block, L + car);
+    EXPECT_NEAR(world(Block).x, x, 0.01f) << car;
+  }
+  game.advance(2);
+  EXPECT_TRUE(wrong().empty());
+  EXPECT_TRUE(correct().empty());
+  EXPECT_FALSE(level().over);
+  EXPECT_EQ(passes(), 0);
+  // It stands in the blue lane now, and the race decides.
+  tap(Go);
+  game.advance(1.0);
+  EXPECT_TRUE(level().over);
+  EXPECT_TRUE(wrong().empty());
+}
+
 }  // namespace
