@@ -10,6 +10,7 @@
 #include <vector>
 #include <string>
 
+#include "core/localization/language.h"
 #include "core/localization/strings.h"
 #include "engine/text/font_library.h"
 #include "engine/text/label.h"
@@ -175,6 +176,18 @@ void expectQuestionAndBarsPlaced(LevelTest& t) {
 }
 
 TEST_F(LevelTest, TheQuestionIsCentredAndClearOfTheBars) { expectQuestionAndBarsPlaced(*this); }
+
+// Questions run longer in some languages; every one must still fit.
+TEST_F(LevelTest, InEveryOtherLanguageTheQuestionIsCentredAndClearOfTheBars) {
+  for (int i = 0; i < kLanguageCount; ++i) {
+    const auto language = static_cast<Language>(i);
+    if (language == Language::EN || language == Language::AR) continue;  // the tests beside this one
+    SCOPED_TRACE(std::string(languageName(language)));
+    ASSERT_TRUE(Strings::curLang(language));
+    expectQuestionAndBarsPlaced(*this);
+  }
+  Strings::curLang(Language::EN);
+}
 
 TEST_F(ArabicLevelTest, TheShapedQuestionIsCentredAndClearOfTheBars) {
   ASSERT_EQ(Strings::curLang(), Language::AR);
