@@ -264,6 +264,7 @@ int run(const Options& o) {
     extras.types = game.types.get();
     extras.serviceEvents = linesFrom(serviceEvents, serviceEventsStart);
     extras.language = std::string(::languageName(Strings::curLang()));
+    if (GameManager* gm = GameManager::instance()) extras.counts["passesAsked"] = gm->passesAsked();
     if (Status st = writeSceneDump(ctx, o.dump, extras); !st) code = fail("could not write the dump: {}", st.error);
   }
   return code;

@@ -4,7 +4,8 @@
 A story's list holds, in play order, only the planned levels whose scene file
 assets/scenes/<Story><number>.json exists and that the language offers (a plan
 entry's "languages", absent meaning every language), framed by 0 (the start
-screen) and 999 (never played). Rerun it whenever a level scene is added.
+screen) and 999 (never played). Variants ("kind": "story_variant") and the
+plan's loose scenes are on no list: they open by --scene. Rerun it whenever a level scene is added.
 
     tools/gen_level_lists.py            write the files
     tools/gen_level_lists.py --check    exit 1 if a file is out of date
@@ -63,8 +64,10 @@ def offered(entry, code):
 def build_lists(stories, scenes_dir, code):
     lists = {}
     for name in STORIES:
+        # A variant stands in for its level inside a scene, so it is on no list.
         built = [e["number"] for e in stories[name].get("levels", [])
-                 if offered(e, code) and (scenes_dir / f"{name}{e['number']}.json").is_file()]
+                 if offered(e, code) and e.get("kind") != "story_variant"
+                 and (scenes_dir / f"{name}{e['number']}.json").is_file()]
         lists[name] = [START] + built + [END]
     return lists
 

@@ -114,6 +114,10 @@ class GameManager : public engine::Component {
   // The level's scene name: the story's name and its number at index
   // currentLevel ("Joe12"); empty when the story has no such entry.
   std::string currentLevelLocal() const;
+  // The level whose texts are on show: the active scene itself when it has a
+  // question of its own that is not the current level's (a scene on no
+  // list, opened by --scene), else currentLevelLocal().
+  std::string levelOnShow() const;
   // True for a story without levels in the current language: nothing is
   // left to play in it.
   bool IsStoryCompleted(Story story) const;
@@ -148,6 +152,9 @@ class GameManager : public engine::Component {
   // the current level's scene is an opening; it passes at most once.
   void OpenLevel(int levelIndex);
   void LevelPassed(bool isSkipped = false);
+  // LevelPassed() calls (not skips) since this manager was made, also those
+  // the road ignored (a scene on no list asks and stays).
+  int passesAsked() const { return passesAsked_; }
   void SkipLevel();
   // After wait seconds (timed on the first component of parent's object),
   // a correct effect under parent that passes the level when it has gone.
@@ -186,6 +193,7 @@ class GameManager : public engine::Component {
   // Whether the active scene is an opening that may still pass (logged when not).
   bool mayPass(const char* what);
   std::optional<Opening> opening_;
+  int passesAsked_ = 0;
   bool flowHooked_ = false;
 
  public:

@@ -152,6 +152,7 @@ void GameManager::SkipLevel() {
 }
 
 void GameManager::LevelPassed(bool isSkipped) {
+  if (!isSkipped) ++passesAsked_;
   if (!mayPass(isSkipped ? "LevelPassed(skipped)" : "LevelPassed")) return;
   opening_->passed = true;
 

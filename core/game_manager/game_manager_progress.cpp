@@ -162,3 +162,9 @@ void GameManager::InitLevelList() {
   }
   currentLevel(std::min(currentLevel(), static_cast<int>(list->size()) - 1));
 }
+
+std::string GameManager::levelOnShow() const {
+  const std::string& active = context().activeScene().name();
+  if (Strings::cur().count("question_" + active)) return active;
+  return currentLevelLocal();
+}

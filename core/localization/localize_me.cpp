@@ -70,7 +70,7 @@ std::optional<std::string> LocalizeMe::BuildText(std::string_view current) const
       engine::logError("'{}': no GameManager, so no level to show \"{}\" of", name(), prefix);
       return std::nullopt;
     }
-    return text(std::string(prefix) + gm->currentLevelLocal());
+    return text(std::string(prefix) + gm->levelOnShow());
   };
   auto upper = [](std::optional<std::string> t) {
     if (t) t = Strings::DisplayUpper(*t);
@@ -100,7 +100,7 @@ std::optional<std::string> LocalizeMe::BuildText(std::string_view current) const
         engine::logError("'{}': no GameManager, so no level for \"{}\"", name(), customKey);
         return std::nullopt;
       }
-      return formatted(customKey, gm->currentLevelLocal());
+      return formatted(customKey, gm->levelOnShow());
     }
     case ItemType::custom: {
       const std::string* t = findText(customKey);

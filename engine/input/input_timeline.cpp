@@ -163,8 +163,12 @@ Result<InputTimeline> InputTimeline::parse(std::string_view text, std::string_vi
   if (doc.is_object()) {
     if (!doc.contains("events")) return fail("expected a list or {\"events\": [...]}");
     for (auto it = doc.begin(); it != doc.end(); ++it)
-      if (it.key() != "events" && it.key() != "passAfter" && it.key() != "tolerance")
-        return fail("unknown key \"" + it.key() + "\" (events, passAfter, tolerance)");
+      if (it.key() != "events" && it.key() != "passAfter" && it.key() != "tolerance" && it.key() != "random")
+        return fail("unknown key \"" + it.key() + "\" (events, passAfter, tolerance, random)");
+    if (doc.contains("random")) {
+      if (!doc["random"].is_boolean()) return fail("\"random\" must be true or false");
+      t.random = doc["random"].get<bool>();
+    }
     for (const char* k : {"passAfter", "tolerance"}) {
       if (!doc.contains(k)) continue;
       const json& v = doc[k];

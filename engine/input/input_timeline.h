@@ -16,10 +16,11 @@ namespace engine {
 class Context;
 
 // A replayable script of input, read from JSON: a list of entries, or
-//   {"events": [...], "passAfter": s, "tolerance": s}
+//   {"events": [...], "passAfter": s, "tolerance": s, "random": b}
 // where the two numbers (optional) are for the checks that replay it: the
 // seconds from its last step to the outcome they expect, and how far off
-// that may be. Each entry is at a "frame" (counted from 0) or a "time"
+// that may be; "random": true says the level deals at random, so the checks
+// replay it under more than one seed. Each entry is at a "frame" (counted from 0) or a "time"
 // (seconds since the start), may be limited to some languages
 // ("languages": ["en", "tr"], the lower-case codes of the language files;
 // other languages skip it), and has one action:
@@ -63,6 +64,7 @@ struct InputTimeline {
   std::vector<TimelineEntry> entries;
   std::optional<double> passAfter;
   std::optional<double> tolerance;
+  bool random = false;
 
   bool hasLanguageEntries() const;
   // The entries played in the language with this code.

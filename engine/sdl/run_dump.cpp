@@ -102,6 +102,7 @@ std::string dumpScenes(Context& ctx, const DumpExtras& extras) {
   doc["time"] = ctx.time().time;
   doc["systemLanguage"] = std::string(toString(deviceInfo().language));
   if (!extras.language.empty()) doc["language"] = extras.language;
+  for (const auto& [name, n] : extras.counts) doc[name] = n;
   json scenes = json::array();
   for (auto& s : ctx.scenes()) {
     json sj{{"name", s->name()}, {"persistent", s->isPersistent()}};

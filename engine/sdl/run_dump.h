@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,13 @@ struct DumpExtras {
   std::vector<std::string> serviceEvents;
   // The language the game runs in (empty: the system language is given).
   std::string language;
+  // Counts the game adds at the top level ("passesAsked").
+  std::map<std::string, long long> counts;
 };
 
 // The state of a run as JSON, for tests and debugging: the active scene's
 // name, the frame count and game time, the game's language and the system
-// language, and every scene's object tree with
+// language, the game's counts, and every scene's object tree with
 // each object's active flags, tag, world rectangle (and, under a canvas,
 // its rectangle on the logical screen), label texts, image sprites and
 // fills, and each component's type and enabled flag; then the run's

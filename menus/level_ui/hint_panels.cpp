@@ -11,7 +11,7 @@
 template <class Self>
 std::string HintPanel<Self>::purchaseKey() const {
   GameManager* gm = GameManager::instance();
-  return (gm ? gm->currentLevelLocal() : std::string()) + Self::kKeySuffix;
+  return (gm ? gm->levelOnShow() : std::string()) + Self::kKeySuffix;
 }
 
 template <class Self>

@@ -2,8 +2,10 @@
 // through --input and seen through --screenshot; the level's bars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <nlohmann/json.hpp>
@@ -151,7 +153,10 @@ TEST_F(MenusWindowTest, AWonLevelShowsTheLevelCompleteScreenWhoseNextGoesOnAndTh
   // Next goes on to the second level (the first press of a run); won too,
   // the second press, with the desktop's advert ready by then, opens the
   // wheel.
-  std::string second = "Tom" + std::to_string(shippedLists().at("Tom").at(2).get<int>());
+  const auto& tom = shippedLists().at("Tom");
+  auto at = std::find(tom.begin(), tom.end(), 100);
+  ASSERT_NE(at, tom.end());
+  std::string second = "Tom" + std::to_string(std::next(at)->get<int>());
   ASSERT_EQ(second, "Tom101") << "the timeline below solves Tom101";
   d = run("Tom100", R"([{"frame": 10, "tap": "Canvas/Level/Aslan"},
                         {"frame": 330, "tap": "Canvas/Panel/NextButton"},

@@ -169,7 +169,8 @@ TEST(HeadlessReplay, TheSameTimelineEndsInTheSameSceneOnEveryRun) {
 }
 
 // The level tests' solutions play in the app as in the tests: each, replayed
-// headless, leaves its level for the next scene.
+// headless, leaves its level for the next scene (or, on no list, asks for
+// its pass).
 TEST(HeadlessReplay, EverySolutionOfTheLevelTestsWinsItsLevelInTheApp) {
   namespace fs = std::filesystem;
   TempFolder tmp;
@@ -182,7 +183,9 @@ TEST(HeadlessReplay, EverySolutionOfTheLevelTestsWinsItsLevelInTheApp) {
     RunResult r = runTanglewit(tmp, {"--headless", "--scene", scene, "--input", e.path().string(), "--seconds", "20",
                                      "--dump", dump.string()});
     ASSERT_EQ(r.exitCode, 0) << scene << ": " << r.err;
-    EXPECT_NE(json::parse(readAll(dump))["scene"], scene) << scene << " was not won";
+    // A level leaves for the next scene; a scene on no list asks for its pass and stays.
+    json state = json::parse(readAll(dump));
+    EXPECT_TRUE(state["scene"] != scene || state.value("passesAsked", 0) > 0) << scene << " was not won";
     ++played;
   }
   EXPECT_GE(played, 18);

@@ -42,6 +42,9 @@ std::filesystem::path gameAssetsDir();
 // A folder removed when it goes.
 using TempFolder = tw_test::TempDir;
 
+// The random source's seed of a game unless a test gives another.
+inline constexpr std::uint64_t kDefaultSeed = 20240611;
+
 struct GameOptions {
   // The writable data folder; empty: a fresh one removed with the game.
   // Give the same folder to a second game to play a later start of the
@@ -51,7 +54,7 @@ struct GameOptions {
   // (scenes/, templates/ and the root's files). Default: the tests' assets.
   std::vector<std::filesystem::path> assetLayers{testAssetsDir()};
   engine::SystemLanguage language = engine::SystemLanguage::English;
-  std::uint64_t seed = 20240611;
+  std::uint64_t seed = kDefaultSeed;
   engine::DateTime utcNow = engine::DateTime::fromUnixSeconds(1'780'000'000);
   std::string zone = "Europe/Berlin";
   // The layers above the core: the game's own list, set up as the app does.

@@ -108,10 +108,11 @@ bool offeredIn(const json& entry, const std::string& code) {
 }
 
 // A story's planned level numbers in play order, those a language offers.
+// A variant stands in for its level inside a scene, so no list offers it.
 std::vector<int> offeredOrder(const json& levels, const std::string& code) {
   std::vector<int> out;
   for (const auto& e : levels)
-    if (offeredIn(e, code)) out.push_back(e.at("number").get<int>());
+    if (offeredIn(e, code) && e.value("kind", "") != "story_variant") out.push_back(e.at("number").get<int>());
   return out;
 }
 
@@ -345,7 +346,8 @@ TEST(LanguageFileChecks, LevelListsAreFramedPlannedAndBuilt) {
 }
 
 TEST(LanguageFileChecks, ALevelOfferedInSomeLanguagesIsListedInThoseOnly) {
-  const json plan = json::parse(R"([{"number": 1}, {"number": 4, "languages": ["en", "tr"]}, {"number": 100}])");
+  const json plan = json::parse(R"([{"number": 1}, {"number": 4, "languages": ["en", "tr"]}, {"number": 100},
+                                    {"number": 404, "kind": "story_variant"}])");
   EXPECT_EQ(offeredOrder(plan, "en"), (std::vector<int>{1, 4, 100}));
   EXPECT_EQ(offeredOrder(plan, "ar"), (std::vector<int>{1, 100}));
   const std::set<std::string> built = {"Agent1", "Agent4", "Agent100"};
@@ -525,29 +527,35 @@ TEST_F(LanguageFilesTest, EveryLevelWithASceneHasItsTextsInEveryLanguage) {
       return nullptr;
     }
   };
-  size_t levels = 0;
+  // The stories' levels, then the scenes on no list that show a question of their own.
+  std::vector<std::pair<std::string, const json*>> scenes;
   for (const auto& name : kStoryNames) {
     const std::string story(name);
     if (!stories.contains(story)) continue;  // reported by the level-list test
-    for (const auto& level : stories[story]["levels"]) {
-      const std::string scene = story + std::to_string(level.at("number").get<int>());
-      std::shared_ptr<const json> doc;
-      try {
-        doc = files.scene(scene);
-      } catch (const engine::SceneError& e) {
-        ADD_FAILURE() << e.what();
-        continue;
-      }
-      if (!doc) continue;
-      ++levels;
-      std::optional<int> design;
-      if (level.contains("design")) design = level["design"].get<int>();
-      for (const auto& key : levelTextKeys(scene, *doc, design, english(), templ)) {
-        for (const auto& lang : *languages_) {
-          if (!lang.strings.value.is_object()) continue;
-          EXPECT_TRUE(lang.strings.value.contains(key))
-              << "strings_" << lang.code << ".json lacks " << key << ", a text of " << scene;
-        }
+    for (const auto& level : stories[story]["levels"])
+      scenes.emplace_back(story + std::to_string(level.at("number").get<int>()), &level);
+  }
+  if (plan_->value.contains("loose_scenes"))
+    for (const auto& loose : plan_->value["loose_scenes"]) scenes.emplace_back(loose.at("scene").get<std::string>(), &loose);
+  size_t levels = 0;
+  for (const auto& [scene, entry] : scenes) {
+    const json& level = *entry;
+    std::shared_ptr<const json> doc;
+    try {
+      doc = files.scene(scene);
+    } catch (const engine::SceneError& e) {
+      ADD_FAILURE() << e.what();
+      continue;
+    }
+    if (!doc) continue;
+    ++levels;
+    std::optional<int> design;
+    if (level.contains("design")) design = level["design"].get<int>();
+    for (const auto& key : levelTextKeys(scene, *doc, design, english(), templ)) {
+      for (const auto& lang : *languages_) {
+        if (!lang.strings.value.is_object()) continue;
+        EXPECT_TRUE(lang.strings.value.contains(key))
+            << "strings_" << lang.code << ".json lacks " << key << ", a text of " << scene;
       }
     }
   }

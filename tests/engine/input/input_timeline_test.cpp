@@ -112,6 +112,8 @@ TEST_F(TimelineTest, LanguageEntriesPlayOnlyInTheirLanguages) {
   ASSERT_TRUE(t) << t.error();
   EXPECT_EQ(t->passAfter, 2.5);
   EXPECT_EQ(t->tolerance, 0.2);
+  EXPECT_FALSE(t->random);
+  EXPECT_TRUE(InputTimeline::parse(R"({"random": true, "events": []})", "test")->random);
   EXPECT_EQ(t->forLanguage("tr").entries.size(), 2u);
   EXPECT_EQ(t->forLanguage("de").entries.size(), 1u);
 
@@ -149,6 +151,7 @@ TEST(TimelineParse, BadLanguageOrCheckValuesAreRefused) {
       {R"({"events": [], "passAfter": -1})", "\"passAfter\" must be seconds from 0"},
       {R"({"events": [], "tolerance": "a bit"})", "\"tolerance\" must be seconds from 0"},
       {R"({"events": [], "passafter": 1})", "unknown key \"passafter\""},
+      {R"({"events": [], "random": 1})", "\"random\" must be true or false"},
   };
   for (auto& [json, message] : cases) {
     SCOPED_TRACE(json);

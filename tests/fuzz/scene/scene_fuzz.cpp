@@ -14,7 +14,7 @@
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/scene_error.h"
 #include "engine/scene/scene_files.h"
-#include "levels/main/register_main_level_types.h"
+#include "levels/level_packs.h"
 #include "menus/menus.h"
 #include "support/fuzz_support.h"
 
@@ -25,7 +25,7 @@ std::shared_ptr<engine::TypeRegistry> makeTypes() {
   engine::registerEngineTypes(*r);
   registerCoreTypes(*r);
   registerMenusTypes(*r);
-  registerMainLevelTypes(*r);
+  registerLevelPackTypes(*r);
   probe::registerProbeTypes(*r);
   return r;
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/ui/image.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 #include "levels/main/shared/dot_lines.h"
 
 namespace level_test {

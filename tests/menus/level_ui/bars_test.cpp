@@ -34,13 +34,13 @@ TEST_F(BarsTest, TheTopBarsButtonsLeaveTheLevel) {
   }
   // Settings and level select give the level back on the back key.
   back();
-  EXPECT_TRUE(game.runUntilScene("Tom100"));
+  EXPECT_TRUE(game.runUntilScene(menus_test::levelScene(Story::Tom, 1)));
 }
 
 TEST_F(BarsTest, TheTopBarsWatchAdButtonIsTheEmptyShopHook) {
   tap(chrome("TopBar/WatchAdButton"));
   game.frames(5);
-  EXPECT_EQ(game.activeScene(), "Tom100");
+  EXPECT_EQ(game.activeScene(), menus_test::levelScene(Story::Tom, 1));
   EXPECT_EQ(gm().coins(), 50);
 }
 

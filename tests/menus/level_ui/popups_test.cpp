@@ -59,7 +59,7 @@ TEST_F(PopupsTest, EachPopupSlidesInFromItsEdgeAndTheBackKeyClosesItButNotTheLev
     EXPECT_FALSE(c.isOpened());
     EXPECT_FALSE(shown(chrome(std::string(c.name) + "/Bg")));
     game.advance(0.4);
-    EXPECT_EQ(game.activeScene(), "Tom100");
+    EXPECT_EQ(game.activeScene(), menus_test::levelScene(Story::Tom, 1));
     EXPECT_NEAR(card(c.name).x, c.parked.x, 0.01);
     EXPECT_NEAR(card(c.name).y, c.parked.y, 0.01);
   }
@@ -75,7 +75,7 @@ TEST_F(PopupsTest, APopupLeftOpenWithItsSceneNoLongerHoldsTheBackKey) {
   ASSERT_TRUE(game.runUntilScene("NextLevel"));
   EXPECT_FALSE(GameManager::hintOrAdPanelOn());
   back();
-  EXPECT_TRUE(game.runUntilScene("Tom100"));
+  EXPECT_TRUE(game.runUntilScene(menus_test::levelScene(Story::Tom, 1)));
 }
 
 TEST_F(PopupsTest, TheCloseButtonClosesAPopup) {
@@ -102,8 +102,8 @@ TEST_F(PopupsTest, AHintIsPaidOncePerLevelAndOpensFreeAfterwards) {
   back();
 
   // A later visit to the same level: both bought, both free.
-  GameManager::LoadScene("Tom100");
-  ASSERT_TRUE(game.runUntilScene("Tom100"));
+  GameManager::LoadScene(menus_test::levelScene(Story::Tom, 1));
+  ASSERT_TRUE(game.runUntilScene(menus_test::levelScene(Story::Tom, 1)));
   game.frames(1);
   tap(chrome("BottomBar/Hint2Button"));
   EXPECT_TRUE(ShowHint2Panel::isOpened);
@@ -117,7 +117,7 @@ TEST_F(PopupsTest, AHintIsPaidOncePerLevelAndOpensFreeAfterwards) {
   // The next level's hints are not bought.
   back();
   gm().OpenLevel(2);
-  ASSERT_TRUE(game.runUntilScene("Tom101"));
+  ASSERT_TRUE(game.runUntilScene(menus_test::levelScene(Story::Tom, 2)));
   game.frames(1);
   EXPECT_FALSE(ShowHintPanel::instance()->alreadyOpened());
   EXPECT_FALSE(component<engine::Button>(chrome("BottomBar/Hint2Button")).interactable());
@@ -131,10 +131,10 @@ TEST_F(PopupsTest, AnUnboughtHintNeedsItsPrice) {
   } cases[] = {{9, false, 9}, {10, true, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.coins);
-    GameManager::LoadScene("Tom100");
-    ASSERT_TRUE(game.runUntilScene("Tom100"));
+    GameManager::LoadScene(menus_test::levelScene(Story::Tom, 1));
+    ASSERT_TRUE(game.runUntilScene(menus_test::levelScene(Story::Tom, 1)));
     game.frames(1);
-    engine::preferences().deleteKey("Tom100hint1");
+    engine::preferences().deleteKey(menus_test::levelScene(Story::Tom, 1) + "hint1");
     gm().coins(c.coins);
     tap(chrome("BottomBar/HintButton"));
     EXPECT_EQ(ShowHintPanel::isOpened.get(), c.opens);
@@ -165,7 +165,7 @@ TEST_F(PopupsTest, TheSkipIsPaidOnlyOnConfirmAndMovesToTheNextLevel) {
   confirm.onClick().invoke();
   EXPECT_FALSE(SkipLevelPanel::isOpened);
   EXPECT_EQ(gm().coins(), 0);
-  ASSERT_TRUE(game.runUntilScene("Tom101"));
+  ASSERT_TRUE(game.runUntilScene(menus_test::levelScene(Story::Tom, 2)));
   EXPECT_EQ(gm().currentLevel(), 2);
   EXPECT_TRUE(gm().IsLevelSkipped(1));
 }

@@ -96,7 +96,7 @@ TEST_F(GiftPanelTest, TheGiftOpensOnlyMoreThanADayAfterTheLastOne) {
     EXPECT_FALSE(GiftPanel::isOpened);
     game.advance(0.6);
     EXPECT_EQ(gm().coins(), coins + (c.gift ? GiftPanel::cost : 0));
-    EXPECT_EQ(game.activeScene(), "Tom100") << "the back key closed the popup, not the level";
+    EXPECT_EQ(game.activeScene(), menus_test::levelScene(Story::Tom, 1)) << "the back key closed the popup, not the level";
   }
   // Just opened: the next opening shows the note.
   tap("Canvas/LevelChrome/BottomBar/GiftButton");

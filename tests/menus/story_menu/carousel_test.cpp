@@ -125,7 +125,7 @@ TEST_F(CarouselTest, ATapOpensTheStoryButASidewaysPressOfMoreThan20UnitsDoesNot)
     game.frames(2);
     game.input().touchUp(0);
     game.frames(3);
-    EXPECT_EQ(game.runUntilScene("Tom100", 1), c.opens);
+    EXPECT_EQ(game.runUntilScene(menus_test::levelScene(Story::Tom, 1), 1), c.opens);
   }
 }
 

@@ -99,7 +99,7 @@ TEST_F(LevelSelectTest, LockedLevelsAreInertAndUnlockedOnesOpen) {
   EXPECT_EQ(gm().currentLevel(), 0);
 
   game.input().tap(button(0, 1).gameObject());
-  ASSERT_TRUE(game.runUntilScene("Tom101"));
+  ASSERT_TRUE(game.runUntilScene(menus_test::levelScene(Story::Tom, 2)));
   EXPECT_EQ(gm().currentLevel(), 2);
 }
 
@@ -126,7 +126,7 @@ TEST_F(LevelSelectTest, CloseGoesBackToTheLevelThePlayerCameFrom) {
   game.frames(1);
   EXPECT_EQ(shownPage(), 0);
   tap("Canvas/CloseButton");
-  ASSERT_TRUE(game.runUntilScene("Tom101"));
+  ASSERT_TRUE(game.runUntilScene(menus_test::levelScene(Story::Tom, 2)));
   EXPECT_EQ(gm().currentLevel(), 2);
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/components/draggable_item.h"
 #include "engine/ui/image.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 #include "levels/main/0xx/level10.h"
 #include "levels/main/0xx/level8.h"
 

@@ -1,7 +1,7 @@
 // The balloon that anything pops, once.
 #include <gtest/gtest.h>
 
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/raw_image.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The bull that only the red piece feeds.
 #include <gtest/gtest.h>
 
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/colliders_2d.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

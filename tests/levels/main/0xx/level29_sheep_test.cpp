@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/main/0xx/level29_sheep.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

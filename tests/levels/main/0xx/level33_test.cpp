@@ -6,7 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/colliders_2d.h"
 #include "levels/main/0xx/level33.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

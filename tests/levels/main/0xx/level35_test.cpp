@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/audio_manager/audio_manager.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

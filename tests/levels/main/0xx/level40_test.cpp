@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "levels/main/0xx/level40.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "levels/main/0xx/level43.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

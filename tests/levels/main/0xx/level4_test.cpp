@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "engine/ui/image.h"
 #include "levels/main/0xx/level51.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

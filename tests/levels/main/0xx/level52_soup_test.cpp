@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "levels/main/0xx/level52_soup.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "levels/main/0xx/level53.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

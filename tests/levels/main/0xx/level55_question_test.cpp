@@ -3,7 +3,7 @@
 
 #include "engine/physics/colliders_2d.h"
 #include "engine/text/label.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/text/label.h"
 #include "levels/main/0xx/level57.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "levels/main/0xx/level58.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

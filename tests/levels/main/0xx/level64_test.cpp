@@ -6,7 +6,7 @@
 #include "core/components/draggable_item.h"
 #include "engine/physics/collider_2d.h"
 #include "levels/main/0xx/level64.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

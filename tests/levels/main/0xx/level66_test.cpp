@@ -7,7 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "levels/main/0xx/level66.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/localization/strings.h"
 #include "engine/text/label.h"
 #include "levels/main/0xx/level68.h"
-#include "levels/main/level_fixture.h"
+#include "levels/level_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "levels/main/0xx/level73.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/text/label.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The crying baby that the first toy or bottle calms.
 #include <gtest/gtest.h>
 
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

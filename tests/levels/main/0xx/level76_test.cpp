@@ -5,7 +5,7 @@
 #include "core/localization/strings.h"
 #include "engine/text/label.h"
 #include "levels/main/0xx/level76.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/main/0xx/level77.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

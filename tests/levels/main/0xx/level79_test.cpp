@@ -7,7 +7,7 @@
 
 #include "core/audio_manager/audio_manager.h"
 #include "engine/text/label.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/components/button_extended.h"
 #include "core/localization/strings.h"
 #include "levels/main/0xx/level80_new.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

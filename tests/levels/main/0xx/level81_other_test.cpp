@@ -9,7 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider_2d.h"
 #include "levels/main/0xx/level81_other.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

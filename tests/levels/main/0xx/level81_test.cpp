@@ -8,7 +8,7 @@
 #include "engine/input/input_types.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "levels/main/0xx/level81.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "levels/main/0xx/level82.h"
-#include "levels/main/level_fixture.h"
+#include "levels/level_fixture.h"
 
 namespace {
 

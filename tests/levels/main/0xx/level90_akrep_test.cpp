@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/object/transform.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

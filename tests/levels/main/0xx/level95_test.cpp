@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/text/label.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

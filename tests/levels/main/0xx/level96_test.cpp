@@ -6,7 +6,7 @@
 
 #include "engine/object/transform.h"
 #include "levels/main/0xx/level96.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/object/transform.h"
 #include "levels/main/0xx/level99.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input_types.h"
 #include "engine/text/label.h"
-#include "levels/main/level_fixture.h"
+#include "levels/level_fixture.h"
 #include "levels/main/0xx/level3.h"
 #include "levels/main/0xx/level36.h"
 

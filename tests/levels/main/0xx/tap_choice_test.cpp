@@ -4,7 +4,7 @@
 
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
-#include "levels/main/level_fixture.h"
+#include "levels/level_fixture.h"
 #include "levels/main/0xx/level6.h"
 
 namespace {

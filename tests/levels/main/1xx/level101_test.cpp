@@ -6,7 +6,7 @@
 
 #include "engine/text/label.h"
 #include "levels/main/1xx/level101.h"
-#include "levels/main/level_fixture.h"
+#include "levels/level_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "levels/main/1xx/level102.h"
-#include "levels/main/level_fixture.h"
+#include "levels/level_fixture.h"
 
 namespace {
 

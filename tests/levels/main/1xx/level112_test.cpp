@@ -12,7 +12,7 @@
 #include "core/localization/strings.h"
 #include "engine/text/label.h"
 #include "levels/main/1xx/level112.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "core/localization/strings.h"
 #include "engine/text/label.h"
 #include "levels/main/1xx/level114.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/components/draggable_item.h"
 #include "engine/animation/animator.h"
 #include "levels/main/1xx/level116.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

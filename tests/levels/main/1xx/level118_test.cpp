@@ -7,7 +7,7 @@
 #include "core/components/button_extended.h"
 #include "engine/animation/animator.h"
 #include "levels/main/1xx/level118.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

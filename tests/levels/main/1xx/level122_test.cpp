@@ -12,7 +12,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "levels/main/1xx/level122.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/text/label.h"
 #include "levels/main/1xx/level123.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/physics/collider_2d.h"
 #include "levels/main/1xx/level124.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/localization/strings.h"
 #include "engine/text/label.h"
-#include "levels/main/level_fixture.h"
+#include "levels/level_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/components/draggable_trigger.h"
 #include "core/components/trigger_emitter.h"
 #include "levels/main/1xx/level130.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

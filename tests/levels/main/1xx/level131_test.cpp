@@ -9,7 +9,7 @@
 
 #include "core/components/draggable_item.h"
 #include "levels/main/1xx/level131.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

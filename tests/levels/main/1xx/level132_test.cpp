@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "levels/main/1xx/level132.h"
-#include "levels/main/level_fixture.h"
+#include "levels/level_fixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "core/components/trigger_emitter.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/colliders_2d.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

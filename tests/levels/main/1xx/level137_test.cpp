@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/components/button_extended.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

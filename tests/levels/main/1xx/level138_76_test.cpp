@@ -7,7 +7,7 @@
 #include <string>
 
 #include "levels/main/1xx/level138_76.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

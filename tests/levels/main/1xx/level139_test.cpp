@@ -5,7 +5,7 @@
 #include <string>
 
 #include "levels/main/1xx/level139.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

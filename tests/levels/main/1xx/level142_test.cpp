@@ -8,7 +8,7 @@
 
 #include "core/components/button_extended.h"
 #include "levels/main/1xx/level142.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "levels/main/level_fixture.h"
+#include "levels/level_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "levels/main/1xx/level157.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

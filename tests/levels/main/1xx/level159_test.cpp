@@ -11,7 +11,7 @@
 #include "engine/object/transform.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "levels/main/1xx/level159.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "engine/animation/animator.h"
 #include "levels/main/1xx/level162.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/object/transform.h"
 #include "engine/ui/image.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

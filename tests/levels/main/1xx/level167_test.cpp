@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/ui/image.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/components/trigger_emitter.h"
 #include "levels/main/1xx/level173.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "levels/main/1xx/level174.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/physics/colliders_2d.h"
 #include "engine/text/label.h"
 #include "levels/main/1xx/level177.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

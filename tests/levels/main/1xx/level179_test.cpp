@@ -11,7 +11,7 @@
 #include "core/components/draggable_item.h"
 #include "engine/object/transform.h"
 #include "levels/main/1xx/level179.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

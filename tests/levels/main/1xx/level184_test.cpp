@@ -9,7 +9,7 @@
 #include "core/components/trigger_emitter.h"
 #include "engine/physics/colliders_2d.h"
 #include "levels/main/1xx/level184.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

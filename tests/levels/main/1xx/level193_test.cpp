@@ -8,7 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/object/transform.h"
 #include "levels/main/1xx/level193.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

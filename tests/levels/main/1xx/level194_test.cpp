@@ -9,7 +9,7 @@
 
 #include "engine/object/transform.h"
 #include "levels/main/1xx/level194.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

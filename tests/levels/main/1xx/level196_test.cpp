@@ -7,7 +7,7 @@
 
 #include "core/components/swipeable_item.h"
 #include "levels/main/1xx/level196.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/components/trigger_emitter.h"
 #include "engine/animation/animator.h"
 #include "levels/main/1xx/level197.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

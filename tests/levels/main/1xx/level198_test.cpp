@@ -8,7 +8,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "levels/main/1xx/level198.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/colliders_2d.h"
 #include "levels/main/2xx/level203.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/animation/animator.h"
 #include "levels/main/2xx/level204.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/math/math.h"
 #include "levels/main/2xx/level207.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

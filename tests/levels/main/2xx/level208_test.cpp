@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "levels/main/2xx/level208.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

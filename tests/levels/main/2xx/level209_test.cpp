@@ -7,7 +7,7 @@
 #include <string>
 
 #include "levels/main/2xx/level209.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 #include "levels/main/shared/drops.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/animation/animator.h"
 #include "levels/main/2xx/level211_fire.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/text/label.h"
 #include "levels/main/2xx/level212.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

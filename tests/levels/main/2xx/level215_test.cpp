@@ -7,7 +7,7 @@
 
 #include "engine/text/label.h"
 #include "levels/main/2xx/level215.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/ui/image.h"
 #include "levels/main/2xx/level221.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

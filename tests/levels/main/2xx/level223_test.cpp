@@ -7,7 +7,7 @@
 
 #include "core/components/trigger_emitter.h"
 #include "levels/main/2xx/level223.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

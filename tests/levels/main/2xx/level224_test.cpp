@@ -8,7 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/text/label.h"
 #include "levels/main/2xx/level224.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "levels/main/2xx/level227.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

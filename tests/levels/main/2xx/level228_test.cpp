@@ -11,7 +11,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "levels/main/2xx/level228.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "core/components/button_extended.h"
 #include "levels/main/2xx/level230.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/components/trigger_emitter.h"
 #include "engine/physics/physics_system.h"
 #include "levels/main/2xx/level235.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "core/components/draggable_item.h"
 #include "levels/main/2xx/level236.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

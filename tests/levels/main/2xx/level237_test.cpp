@@ -9,7 +9,7 @@
 #include "core/components/draggable_item.h"
 #include "engine/physics/colliders_2d.h"
 #include "levels/main/2xx/level237.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

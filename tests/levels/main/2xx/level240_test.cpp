@@ -8,7 +8,7 @@
 
 #include "core/audio_manager/audio_manager.h"
 #include "levels/main/2xx/level240.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 #include "levels/main/shared/drops.h"
 
 namespace {

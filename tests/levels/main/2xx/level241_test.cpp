@@ -9,7 +9,7 @@
 #include "core/components/draggable_item.h"
 #include "engine/text/label.h"
 #include "levels/main/2xx/level241.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/physics/collider_2d.h"
 #include "levels/main/2xx/level244.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/physics/colliders_2d.h"
 #include "levels/main/2xx/level245.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

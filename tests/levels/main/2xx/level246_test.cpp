@@ -9,7 +9,7 @@
 #include "core/components/swipeable_item.h"
 #include "engine/animation/animator.h"
 #include "levels/main/2xx/level246.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

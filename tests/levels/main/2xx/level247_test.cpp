@@ -8,7 +8,7 @@
 
 #include "engine/physics/physics_system.h"
 #include "levels/main/2xx/level247.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

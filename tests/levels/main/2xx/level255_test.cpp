@@ -10,7 +10,7 @@
 
 #include "core/components/swipeable_item.h"
 #include "levels/main/2xx/level255.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

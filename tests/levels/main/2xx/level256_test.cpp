@@ -7,7 +7,7 @@
 #include "engine/tween/ease.h"
 #include "engine/ui/image.h"
 #include "levels/main/2xx/level256.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/math/math.h"
 #include "engine/physics/colliders_2d.h"
 #include "levels/main/2xx/level259.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

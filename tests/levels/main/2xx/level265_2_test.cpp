@@ -11,7 +11,7 @@
 #include "core/components/draggable_item.h"
 #include "core/components/line.h"
 #include "levels/main/2xx/level265_2.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

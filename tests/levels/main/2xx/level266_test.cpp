@@ -9,7 +9,7 @@
 
 #include "core/components/button_extended.h"
 #include "levels/main/2xx/level266.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/components/trigger_emitter.h"
 #include "engine/text/label.h"
 #include "levels/main/2xx/level267.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

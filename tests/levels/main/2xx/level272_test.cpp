@@ -10,7 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/tween/tween_system.h"
 #include "levels/main/2xx/level272.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/ui/image.h"
 #include "levels/main/2xx/level280.h"
-#include "levels/main/level_fixture.h"
+#include "levels/level_fixture.h"
 
 namespace {
 

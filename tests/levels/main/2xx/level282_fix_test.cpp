@@ -10,7 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/text/label.h"
 #include "levels/main/2xx/level282_fix.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "levels/main/2xx/level284.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

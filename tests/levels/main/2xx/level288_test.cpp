@@ -9,7 +9,7 @@
 #include "core/components/trigger_emitter.h"
 #include "engine/audio/audio_source.h"
 #include "levels/main/2xx/level288.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/audio_manager/audio_manager.h"
 #include "engine/tween/ease.h"
 #include "levels/main/2xx/level292.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "levels/main/2xx/level293.h"
-#include "levels/main/drag_fixture.h"
+#include "levels/drag_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/prefs/store.h"
 #include "levels/main/9xx/level999.h"
-#include "levels/main/level_fixture.h"
+#include "levels/level_fixture.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-// The level plan and the game's registered level types agree: a level whose scene
-// exists has every script and companion the plan names registered, and
+// The level plan and the game's registered level types agree: a level (or a
+// scene on no list) whose scene exists has every script and companion the
+// plan names registered, and
 // every level type that can be put on an object is a planned script or
 // companion, or one of the plan's not_levels.
 #include <gtest/gtest.h>
@@ -61,18 +62,20 @@ class LevelPlan : public ::testing::Test {
     }
   }
 
-  // Scene name -> the types the plan names for it.
+  // Scene name -> the types the plan names for it: the stories' levels and
+  // the scenes on no list.
   std::map<std::string, std::vector<std::string>> planned(bool withSceneOnly) const {
     std::map<std::string, std::vector<std::string>> out;
+    auto add = [&](const std::string& scene, const json& entry) {
+      if (withSceneOnly && !fs::exists(harness::gameAssetsDir() / "scenes" / (scene + ".json"))) return;
+      auto& names = out[scene];
+      for (const char* key : {"scripts", "companions"})
+        if (entry.contains(key))
+          for (const json& n : entry.at(key)) names.push_back(n.get<std::string>());
+    };
     for (const auto& [story, s] : plan.at("stories").items())
-      for (const json& level : s.at("levels")) {
-        std::string scene = story + std::to_string(level.at("number").get<int>());
-        if (withSceneOnly && !fs::exists(harness::gameAssetsDir() / "scenes" / (scene + ".json"))) continue;
-        auto& names = out[scene];
-        for (const char* key : {"scripts", "companions"})
-          if (level.contains(key))
-            for (const json& n : level.at(key)) names.push_back(n.get<std::string>());
-      }
+      for (const json& level : s.at("levels")) add(story + std::to_string(level.at("number").get<int>()), level);
+    for (const json& loose : plan.at("loose_scenes")) add(loose.at("scene").get<std::string>(), loose);
     return out;
   }
 

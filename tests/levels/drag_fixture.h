@@ -17,7 +17,7 @@
 #include "engine/audio/wav_file.h"
 #include "engine/input/input_types.h"
 #include "engine/ui/image.h"
-#include "levels/main/level_fixture.h"
+#include "levels/level_fixture.h"
 
 namespace level_test {
 

@@ -1,11 +1,14 @@
 // Every level's solving timeline, replayed through its scene in English,
-// Arabic and Turkish, passes it once and when the timeline says. The levels
-// are found by their files: every solution, and every planned level whose
-// scene exists (which then needs a solution).
+// Arabic and Turkish, passes it once and when the timeline says (under two
+// seeds where the level deals at random). The levels are found by their
+// files: every solution, and every planned level or loose scene whose scene
+// exists (which then needs a solution). A scene on no list shows its own
+// question and asks for the passes the plan gives it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/localization/localize_me.h"
 #include "core/localization/strings.h"
 #include "engine/input/input_timeline.h"
 #include "level_fixture.h"
@@ -43,29 +47,59 @@ json readJson(const fs::path& file) {
   return json::parse(in, nullptr, false, true);
 }
 
-fs::path solutionsDir() { return level_test::solution("x").parent_path(); }
+// A scene on no list (a loose scene of the plan, or a variant that a scene
+// carries instead of its level): opened as it is, its passes are asked for
+// and ignored.
+struct Loose {
+  int passes = 1;      // asked for by its solution
+  std::string endsOn;  // the scene it leaves for; empty: it stays
+};
 
 struct SolutionCase {
   std::string scene;
   std::string language;  // empty: the scene is on none of the replayed lists
-  std::string name() const { return scene + "_" + (language.empty() ? std::string("nolist") : language); }
+  std::optional<Loose> loose;
+  std::uint64_t seed = level_test::kSeed;
+  std::string name() const {
+    return scene + "_" + (language.empty() ? std::string("nolist") : language) +
+           (seed == level_test::kSeed ? "" : "_seed2");
+  }
 };
 
-// Scenes of the plan's levels that exist, and every scene with a solution.
-std::set<std::string> levelScenes(std::vector<std::string>& stories) {
-  std::set<std::string> scenes;
+struct Planned {
+  std::vector<std::string> stories;
+  std::set<std::string> scenes;        // every planned scene that exists, and every scene with a solution
+  std::map<std::string, Loose> loose;  // those on no list
+};
+
+bool sceneExists(const std::string& scene) {
+  return fs::exists(harness::gameAssetsDir() / "scenes" / (scene + ".json"));
+}
+
+Planned planned() {
+  Planned p;
   json plan = readJson(fs::path(TANGLEWIT_TOOLS_DIR) / "level_plan.json");
   if (plan.is_object() && plan.contains("stories"))
     for (const auto& [story, s] : plan["stories"].items()) {
-      stories.push_back(story);
+      p.stories.push_back(story);
       for (const json& level : s.value("levels", json::array())) {
         std::string scene = story + std::to_string(level.value("number", -1));
-        if (fs::exists(harness::gameAssetsDir() / "scenes" / (scene + ".json"))) scenes.insert(scene);
+        if (!sceneExists(scene)) continue;
+        p.scenes.insert(scene);
+        if (level.value("kind", "") == "story_variant") p.loose[scene] = Loose{};
       }
     }
-  for (const auto& f : fs::directory_iterator(solutionsDir()))
-    if (f.path().extension() == ".json") scenes.insert(f.path().stem().string());
-  return scenes;
+  if (plan.is_object() && plan.contains("loose_scenes"))
+    for (const json& entry : plan["loose_scenes"]) {
+      std::string scene = entry.value("scene", "");
+      if (!sceneExists(scene)) continue;
+      p.scenes.insert(scene);
+      p.loose[scene] = Loose{entry.value("passes", 1), entry.value("endsOn", "")};
+    }
+  for (const fs::path& dir : level_test::solutionDirs())
+    for (const auto& f : fs::directory_iterator(dir))
+      if (f.path().extension() == ".json") p.scenes.insert(f.path().stem().string());
+  return p;
 }
 
 // The (story, number) pairs a scene name can stand for: "SmithJoe21" is
@@ -91,15 +125,37 @@ bool onList(const std::string& language, const std::vector<std::pair<std::string
   return false;
 }
 
+// A level that deals at random says so in its solution, which must then win
+// under a second seed too.
+bool dealsAtRandom(const std::string& scene) {
+  fs::path file = level_test::solution(scene);
+  if (file.empty()) return false;
+  json doc = readJson(file);
+  return doc.is_object() && doc.value("random", false);
+}
+
 std::vector<SolutionCase> solutionCases() {
-  std::vector<std::string> stories;
+  Planned p = planned();
   std::vector<SolutionCase> out;
-  for (const std::string& scene : levelScenes(stories)) {
-    auto levels = splits(scene, stories);
-    size_t before = out.size();
-    for (const ReplayLanguage& l : kLanguages)
-      if (onList(l.code, levels)) out.push_back({scene, l.code});
-    if (out.size() == before) out.push_back({scene, ""});
+  for (const std::string& scene : p.scenes) {
+    std::vector<SolutionCase> cases;
+    auto loose = p.loose.find(scene);
+    for (const ReplayLanguage& l : kLanguages) {
+      if (loose != p.loose.end()) {
+        cases.push_back({scene, l.code, loose->second});
+      } else if (onList(l.code, splits(scene, p.stories))) {
+        cases.push_back({scene, l.code});
+      }
+    }
+    if (cases.empty()) cases.push_back({scene, ""});
+    if (dealsAtRandom(scene)) {
+      size_t n = cases.size();
+      for (size_t i = 0; i < n; ++i) {
+        cases.push_back(cases[i]);
+        cases.back().seed = level_test::kOtherSeed;
+      }
+    }
+    out.insert(out.end(), cases.begin(), cases.end());
   }
   return out;
 }
@@ -112,27 +168,43 @@ engine::SystemLanguage deviceLanguage(const std::string& code) {
 
 class Solution : public LevelTest, public ::testing::WithParamInterface<SolutionCase> {
  protected:
-  Solution() : LevelTest(deviceLanguage(GetParam().language)) {}
+  Solution() : LevelTest(deviceLanguage(GetParam().language), GetParam().seed) {}
 };
 
 TEST_P(Solution, ReplayedThroughTheScenePassesItOnceWhenItSays) {
   const SolutionCase& c = GetParam();
   ASSERT_FALSE(c.language.empty()) << c.scene << " is on none of the English, Arabic and Turkish level lists";
   fs::path file = level_test::solution(c.scene);
-  ASSERT_TRUE(fs::exists(file)) << c.scene << " has a scene but no solution: add " << file.string();
+  ASSERT_FALSE(file.empty()) << c.scene << " has a scene but no solution: add " << c.scene
+                             << ".json to its pack's solutions folder (tests/levels/README.md)";
   auto timeline = engine::InputTimeline::load(file);
   ASSERT_TRUE(timeline) << timeline.error();
-  ASSERT_TRUE(timeline->passAfter) << file.string() << " needs \"passAfter\": the seconds from its end to the pass";
+  const int passesAsked = c.loose ? c.loose->passes : 1;
+  ASSERT_TRUE(timeline->passAfter || passesAsked == 0)
+      << file.string() << " needs \"passAfter\": the seconds from its end to the pass";
   double tolerance = timeline->tolerance.value_or(kDefaultTolerance);
 
   open(c.scene);
   ASSERT_EQ(languageFileCode(Strings::curLang()), c.language);
+  if (c.loose) {
+    // On no list it shows its own question, not the stored level's.
+    auto* question = game.ctx().find("Canvas") ? game.ctx().find("Canvas")->find("Level/Question") : nullptr;
+    auto* localized = question ? question->getComponent<LocalizeMe>() : nullptr;
+    ASSERT_TRUE(localized) << c.scene << " has no localized Canvas/Level/Question";
+    EXPECT_EQ(localized->BuildText(""), Strings::cur().at("question_" + c.scene));
+  }
   game.replay(file);
   EXPECT_EQ(passes(), 0);
-  EXPECT_NEAR(runUntilPassed(), *timeline->passAfter, tolerance);
+  if (passesAsked > 0) {
+    EXPECT_NEAR(runUntilPassed(), *timeline->passAfter, tolerance);
+  }
   game.advance(2);
-  EXPECT_EQ(passes(), 1);
-  EXPECT_NE(game.activeScene(), c.scene);  // on along the road
+  EXPECT_EQ(passes(), passesAsked);
+  if (!c.loose) {
+    EXPECT_NE(game.activeScene(), c.scene);  // on along the road
+  } else {
+    EXPECT_EQ(game.activeScene(), c.loose->endsOn.empty() ? c.scene : c.loose->endsOn);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Solution, ::testing::ValuesIn(solutionCases()),

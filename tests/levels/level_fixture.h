@@ -1,10 +1,12 @@
 #pragma once
 
-// A main level opened through its real scene in the headless game, with
+// A level opened through its real scene in the headless game, with
 // what the level tests ask of it: passes, effects shown and where.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,14 +23,32 @@
 
 namespace level_test {
 
-// The solving plays, one --input timeline per scene.
-inline std::filesystem::path solution(const std::string& scene) {
-  return std::filesystem::path(__FILE__).parent_path() / "solutions" / (scene + ".json");
+// The folders of solving plays, one --input timeline per scene: each pack
+// keeps its own (tests/levels/main/solutions, tests/levels/stories/tom/solutions).
+inline std::vector<std::filesystem::path> solutionDirs() {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> dirs;
+  for (const auto& e : fs::recursive_directory_iterator(fs::path(__FILE__).parent_path()))
+    if (e.is_directory() && e.path().filename() == "solutions") dirs.push_back(e.path());
+  std::sort(dirs.begin(), dirs.end());
+  return dirs;
 }
 
-inline harness::GameOptions gameOptions(engine::SystemLanguage language = engine::SystemLanguage::English) {
+// The solving play of scene, wherever its pack keeps it; empty when none has it.
+inline std::filesystem::path solution(const std::string& scene) {
+  for (const auto& dir : solutionDirs())
+    if (std::filesystem::exists(dir / (scene + ".json"))) return dir / (scene + ".json");
+  return {};
+}
+
+// The harness's own seed, and a second one for the levels that deal at random.
+inline constexpr std::uint64_t kSeed = harness::kDefaultSeed, kOtherSeed = kSeed + 7919;
+
+inline harness::GameOptions gameOptions(engine::SystemLanguage language = engine::SystemLanguage::English,
+                                        std::uint64_t seed = kSeed) {
   harness::GameOptions o;
   o.language = language;
+  o.seed = seed;
   o.assetLayers = {};  // the shipped assets only
   return o;
 }
@@ -36,8 +56,8 @@ inline harness::GameOptions gameOptions(engine::SystemLanguage language = engine
 class LevelTest : public ::testing::Test {
  public:
   // The game starts in the device language given (a first start).
-  explicit LevelTest(engine::SystemLanguage language = engine::SystemLanguage::English)
-      : game(gameOptions(language)) {}
+  explicit LevelTest(engine::SystemLanguage language = engine::SystemLanguage::English, std::uint64_t seed = kSeed)
+      : game(gameOptions(language, seed)) {}
 
   // Opens the scene as --scene does (as its story's level) and runs its
   // first frame.
