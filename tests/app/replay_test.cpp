@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app_run.h"
+#include "support/source_dirs.h"
 
 namespace tanglewit::test {
 namespace {
@@ -175,7 +176,7 @@ TEST(HeadlessReplay, EverySolutionOfTheLevelTestsWinsItsLevelInTheApp) {
   namespace fs = std::filesystem;
   TempFolder tmp;
   int played = 0;
-  for (const auto& e : fs::recursive_directory_iterator(fs::path(__FILE__).parent_path().parent_path() / "levels")) {
+  for (const auto& e : fs::recursive_directory_iterator(tw_test::testsDir() / "levels")) {
     if (e.path().parent_path().filename() != "solutions" || e.path().extension() != ".json") continue;
     std::string scene = e.path().stem().string();
     fs::remove_all(tmp / "data");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/source_dirs.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@
 namespace core_test {
 
 // The test-only language files.
-inline std::filesystem::path languageDir() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+inline std::filesystem::path languageDir() { return tw_test::testsDir() / "core" / "data"; }
 
 using TempDir = tw_test::TempDir;
 

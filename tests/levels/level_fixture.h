@@ -20,6 +20,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "support/game_harness.h"
+#include "support/source_dirs.h"
 
 namespace level_test {
 
@@ -28,7 +29,7 @@ namespace level_test {
 inline std::vector<std::filesystem::path> solutionDirs() {
   namespace fs = std::filesystem;
   std::vector<fs::path> dirs;
-  for (const auto& e : fs::recursive_directory_iterator(fs::path(__FILE__).parent_path()))
+  for (const auto& e : fs::recursive_directory_iterator(tw_test::testsDir() / "levels"))
     if (e.is_directory() && e.path().filename() == "solutions") dirs.push_back(e.path());
   std::sort(dirs.begin(), dirs.end());
   return dirs;

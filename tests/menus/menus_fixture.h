@@ -16,11 +16,12 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "support/game_harness.h"
+#include "support/source_dirs.h"
 
 namespace menus_test {
 
 // Level lists of every length the menus care about (see data/README.md).
-inline std::filesystem::path listsDir() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+inline std::filesystem::path listsDir() { return tw_test::testsDir() / "menus" / "data"; }
 
 inline harness::GameOptions shippedAssets() {
   harness::GameOptions o;

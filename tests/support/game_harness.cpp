@@ -18,12 +18,13 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/input/input_timeline.h"
+#include "support/source_dirs.h"
 
 namespace fs = std::filesystem;
 
 namespace harness {
 
-fs::path testAssetsDir() { return fs::path(__FILE__).parent_path() / "data"; }
+fs::path testAssetsDir() { return tw_test::testsDir() / "support" / "data"; }
 fs::path gameAssetsDir() { return fs::path(TANGLEWIT_SOURCE_ASSETS_DIR); }
 
 namespace {

@@ -18,10 +18,11 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene_manager.h"
 #include "support/service_doubles.h"
+#include "support/source_dirs.h"
 
 namespace startup_test {
 
-inline std::filesystem::path assetsDir() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+inline std::filesystem::path assetsDir() { return tw_test::testsDir() / "core" / "startup" / "data"; }
 
 inline std::shared_ptr<engine::TypeRegistry> makeTypes() {
   auto r = std::make_shared<engine::TypeRegistry>();

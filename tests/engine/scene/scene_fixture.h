@@ -15,6 +15,7 @@
 #include "engine/reflect/probe_types.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene_manager.h"
+#include "support/source_dirs.h"
 
 namespace scenetest {
 
@@ -32,7 +33,7 @@ T& must(T* p) {
   return *p;
 }
 
-inline std::filesystem::path dataDir() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+inline std::filesystem::path dataDir() { return tw_test::testsDir() / "engine" / "scene" / "data"; }
 
 // An assets folder of its own, removed afterwards.
 class TempAssets {
