@@ -153,7 +153,8 @@ TEST_F(MenusWindowTest, AWonLevelShowsTheLevelCompleteScreenWhoseNextGoesOnAndTh
   // Next goes on to the second level (the first press of a run); won too,
   // the second press, with the desktop's advert ready by then, opens the
   // wheel.
-  const auto& tom = shippedLists().at("Tom");
+  const json lists = shippedLists();
+  const json& tom = lists.at("Tom");
   auto at = std::find(tom.begin(), tom.end(), 100);
   ASSERT_NE(at, tom.end());
   std::string second = "Tom" + std::to_string(std::next(at)->get<int>());
