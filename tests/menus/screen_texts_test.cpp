@@ -22,25 +22,17 @@
 #include "engine/text/utf8.h"
 #include "menus/rewards/wheel_panel.h"
 #include "tests/menus/menus_fixture.h"
+#include "tests/support/scene_names.h"
 #include "tests/support/screen_text.h"
 
 namespace {
 
+using scene_names::menuScenes;
 using menus_test::MenusTest;
 using namespace screen_text;
 
 // Texts a player reads; 4.5:1 is the usual floor for them.
 constexpr double kReadable = 4.5;
-
-std::vector<std::string> menuScenes() {
-  std::vector<std::string> out;
-  for (const auto& entry : std::filesystem::directory_iterator(harness::gameAssetsDir() / "scenes")) {
-    std::string name = entry.path().stem().string();
-    if (!std::isdigit(static_cast<unsigned char>(name.back()))) out.push_back(name);
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 // Scripts whose lines may break between any two characters.
 bool cjk(char32_t c) {
@@ -174,6 +166,28 @@ TEST_F(ScreenTextsTest, EveryTextOfTheLevelChromeFitsAndCanBeRead) {
     openLevel(Story::Tom, 1);
     game.frames(3);
     expectReadable(object("Canvas/LevelChrome"));
+  });
+}
+
+// The hint popups show every level's hints, upper-cased as they show them.
+TEST_F(ScreenTextsTest, EveryLevelsHintsFitTheirPopups) {
+  inEveryLanguage([&] {
+    openLevel(Story::Tom, 1);
+    for (const auto& [prefix, field] : {std::pair{"tip1_", "Canvas/LevelChrome/ShowHintPanel/Card/Text"},
+                                        std::pair{"tip2_", "Canvas/LevelChrome/ShowHint2Panel/Card/Text"}}) {
+      auto& label = component<engine::Label>(field);
+      for (const auto& [key, hint] : Strings::cur()) {
+        if (key.rfind(prefix, 0) != 0) continue;
+        // Each level sets its hint once, into a label that wraps.
+        label.setWordWrap(true);
+        Strings::SetText(label, Strings::DisplayUpper(hint));
+        std::string wrong = misfit(label);
+        // Thai runs its words together; lines can only break between them
+        // once the layout knows Thai words.
+        if (Strings::curLang() == Language::TH && wrong.rfind("a word is cut", 0) == 0) continue;
+        EXPECT_EQ(wrong, "") << key << ": " << label.text();
+      }
+    }
   });
 }
 

@@ -16,22 +16,14 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "level_fixture.h"
+#include "tests/support/scene_names.h"
 #include "tests/support/screen_text.h"
 
 namespace {
 
+using scene_names::levelScenes;
 using level_test::LevelTest;
 using namespace screen_text;
-
-std::vector<std::string> levelScenes() {
-  std::vector<std::string> out;
-  for (const auto& entry : std::filesystem::directory_iterator(harness::gameAssetsDir() / "scenes")) {
-    std::string name = entry.path().stem().string();
-    if (std::isdigit(static_cast<unsigned char>(name.back()))) out.push_back(name);
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 TEST_F(LevelTest, NothingCoversTheQuestionAndEveryCaptionStandsOutFromItsGround) {
   for (const std::string& scene : levelScenes()) {
