@@ -176,7 +176,8 @@ TEST_F(MenusWindowTest, TheWheelScreenDrawsARoundWheelOfEightSlicesAndTheBalance
   for (int i = 0; i < 8; ++i) {
     // Between the prize's picture and the rim.
     double a = (90.0 + 45.0 * i) * 3.14159265 / 180.0;
-    int x = cx + static_cast<int>(std::lround(395 * std::cos(a))), y = cy + static_cast<int>(std::lround(395 * std::sin(a)));
+    int x = cx + static_cast<int>(std::lround(395 * std::cos(a)));
+    int y = cy + static_cast<int>(std::lround(395 * std::sin(a)));
     expectColour(shot, x, y, slices[i], ("slice " + std::to_string(i)).c_str());
   }
   // Round: the wheel's square box shows the screen's ground at its corners.

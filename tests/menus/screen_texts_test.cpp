@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -123,7 +121,8 @@ class ScreenTextsTest : public MenusTest {
       if (!behind) continue;
       for (const auto& run : label->layout().runs) {
         if (run.color.a < 0.1f) continue;  // fading in; checked once shown
-        EXPECT_GE(contrast(over(run.color, *behind), *behind), kReadable) << "'" << run.text << "' " << hex(run.color) << " on " << hex(*behind);
+        EXPECT_GE(contrast(over(run.color, *behind), *behind), kReadable)
+            << "'" << run.text << "' " << hex(run.color) << " on " << hex(*behind);
       }
     }
   }

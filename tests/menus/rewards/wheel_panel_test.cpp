@@ -149,7 +149,8 @@ TEST_F(WheelTest, ASpinStopsWithItsPrizeUnderThePointer) {
       ASSERT_FALSE(image.fillClockwise());
       EXPECT_FLOAT_EQ(image.fillAmount(), 0.125f);
       constexpr float kMiddle = 112.5f * 3.14159265f / 180.0f;
-      engine::Vec3 middle = object(slice).transform().transformPoint({100 * std::cos(kMiddle), 100 * std::sin(kMiddle), 0});
+      engine::Vec3 middle =
+          object(slice).transform().transformPoint({100 * std::cos(kMiddle), 100 * std::sin(kMiddle), 0});
       if (std::abs(fromPointer(centre, middle)) < 22.5f) under = i;
       const std::string label = std::string(kWheel) + "/Segment" + std::to_string(i) + "/Label";
       float off = std::abs(fromPointer(centre, object(label).transform().position()));
