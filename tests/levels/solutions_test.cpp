@@ -1,6 +1,7 @@
 // Every level's solving timeline, replayed through its scene in English,
 // Arabic and Turkish, passes it once and when the timeline says (under two
-// seeds where the level deals at random). The levels are found by their
+// seeds where the level deals at random); a level whose answer depends on
+// the language is replayed in every language. The levels are found by their
 // files: every solution, and every planned level or loose scene whose scene
 // exists (which then needs a solution). A scene on no list shows its own
 // question and asks for the passes the plan gives it.
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/localization/language.h"
 #include "core/localization/localize_me.h"
 #include "core/localization/strings.h"
 #include "engine/input/input_timeline.h"
@@ -32,6 +34,7 @@ using nlohmann::json;
 // A drag may solve a few frames before its end.
 constexpr double kDefaultTolerance = 4.0 / 60;
 
+// Every level is played in these, started on a device in the language.
 struct ReplayLanguage {
   const char* code;  // as in the language files' names
   engine::SystemLanguage device;
@@ -41,6 +44,12 @@ constexpr ReplayLanguage kLanguages[] = {
     {"ar", engine::SystemLanguage::Arabic},
     {"tr", engine::SystemLanguage::Turkish},
 };
+
+std::vector<std::string> allLanguageCodes() {
+  std::vector<std::string> codes;
+  for (int i = 0; i < kLanguageCount; ++i) codes.push_back(languageFileCode(static_cast<Language>(i)));
+  return codes;
+}
 
 json readJson(const fs::path& file) {
   std::ifstream in(file);
@@ -65,6 +74,8 @@ struct SolutionCase {
            (seed == level_test::kSeed ? "" : "_seed2");
   }
 };
+
+void PrintTo(const SolutionCase& c, std::ostream* os) { *os << c.name(); }
 
 struct Planned {
   std::vector<std::string> stories;
@@ -125,6 +136,29 @@ bool onList(const std::string& language, const std::vector<std::pair<std::string
   return false;
 }
 
+// A table keyed by language names, such as a Language_String_Dict of
+// answers, anywhere in a scene's data.
+bool holdsLanguageTable(const json& v) {
+  if (v.is_object() && !v.empty()) {
+    bool table = true;
+    for (const auto& [key, value] : v.items()) table = table && parseLanguage(key).has_value();
+    if (table) return true;
+  }
+  if (v.is_structured())
+    for (const json& child : v)
+      if (holdsLanguageTable(child)) return true;
+  return false;
+}
+
+// A level's answer depends on the language when its scene holds a table per
+// language or its solution plays some steps in some languages only.
+bool dependsOnLanguage(const std::string& scene) {
+  fs::path file = level_test::solution(scene);
+  if (!file.empty())
+    if (auto timeline = engine::InputTimeline::load(file); timeline && timeline->hasLanguageEntries()) return true;
+  return holdsLanguageTable(readJson(harness::gameAssetsDir() / "scenes" / (scene + ".json")));
+}
+
 // A level that deals at random says so in its solution, which must then win
 // under a second seed too.
 bool dealsAtRandom(const std::string& scene) {
@@ -140,11 +174,14 @@ std::vector<SolutionCase> solutionCases() {
   for (const std::string& scene : p.scenes) {
     std::vector<SolutionCase> cases;
     auto loose = p.loose.find(scene);
-    for (const ReplayLanguage& l : kLanguages) {
+    std::vector<std::string> codes;
+    for (const ReplayLanguage& l : kLanguages) codes.push_back(l.code);
+    if (dependsOnLanguage(scene)) codes = allLanguageCodes();
+    for (const std::string& code : codes) {
       if (loose != p.loose.end()) {
-        cases.push_back({scene, l.code, loose->second});
-      } else if (onList(l.code, splits(scene, p.stories))) {
-        cases.push_back({scene, l.code});
+        cases.push_back({scene, code, loose->second});
+      } else if (onList(code, splits(scene, p.stories))) {
+        cases.push_back({scene, code});
       }
     }
     if (cases.empty()) cases.push_back({scene, ""});
@@ -169,6 +206,14 @@ engine::SystemLanguage deviceLanguage(const std::string& code) {
 class Solution : public LevelTest, public ::testing::WithParamInterface<SolutionCase> {
  protected:
   Solution() : LevelTest(deviceLanguage(GetParam().language), GetParam().seed) {}
+  // The other languages are chosen in the game, as the language popup does,
+  // before the level opens. False when the language's files fail.
+  static bool chooseLanguage(const std::string& code) {
+    if (languageFileCode(Strings::curLang()) == code) return true;
+    for (int i = 0; i < kLanguageCount; ++i)
+      if (languageFileCode(static_cast<Language>(i)) == code) return Strings::curLang(static_cast<Language>(i));
+    return false;
+  }
 };
 
 TEST_P(Solution, ReplayedThroughTheScenePassesItOnceWhenItSays) {
@@ -184,6 +229,7 @@ TEST_P(Solution, ReplayedThroughTheScenePassesItOnceWhenItSays) {
       << file.string() << " needs \"passAfter\": the seconds from its end to the pass";
   double tolerance = timeline->tolerance.value_or(kDefaultTolerance);
 
+  ASSERT_TRUE(chooseLanguage(c.language)) << c.language;
   open(c.scene);
   ASSERT_EQ(languageFileCode(Strings::curLang()), c.language);
   if (c.loose) {
