@@ -24,8 +24,7 @@
 
 namespace {
 
-const std::filesystem::path kAssets =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+const std::filesystem::path kAssets = TANGLEWIT_ASSETS_DIR;
 
 class ImmediateCloudConfig : public CloudConfigControllerLink {
  public:
