@@ -199,8 +199,10 @@ TEST_P(EverySolutionOfTheLevelTests, WinsItsLevelInTheApp) {
   RunResult r = runTanglewit(tmp, {"--headless", "--scene", scene, "--input", solution.string(), "--seconds", "20",
                                    "--dump", dump.string()});
   ASSERT_EQ(r.exitCode, 0) << scene << ": " << r.err;
-  json state = json::parse(readAll(dump));
-  EXPECT_TRUE(state["scene"] != scene || state.value("passesAsked", 0) > 0) << scene << " was not won";
+  const json state = json::parse(readAll(dump));
+  const bool left = state.at("scene").get<std::string>() != scene;
+  const bool asked = state.at("passesAsked").get<int>() > 0;
+  EXPECT_TRUE(left || asked) << scene << " was not won";
 }
 
 INSTANTIATE_TEST_SUITE_P(HeadlessReplay, EverySolutionOfTheLevelTests, testing::ValuesIn(levelSolutions()),
