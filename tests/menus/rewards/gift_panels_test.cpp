@@ -8,6 +8,7 @@
 #include "core/menu_links.h"
 #include "engine/platform/clock.h"
 #include "engine/prefs/store.h"
+#include "engine/services/services.h"
 #include "engine/ui/image.h"
 #include "menus/rewards/gift_panels.h"
 #include "tests/menus/menus_fixture.h"
@@ -352,17 +353,21 @@ TEST(GiftPopupsScenes, EverySceneButTheLoadingSceneCarriesTheGiftPopups) {
 
 // A visit that ends by leaving the app, then a start some days later with an
 // advert ready: leaving makes the daily gift due a day later and the
-// third-day gift three days later.
-std::unique_ptr<harness::Game> startDaysAfterAVisit(const harness::TempFolder& data, double days) {
+// third-day gift three days later. Without notifications, the machine has
+// no local-notification service.
+std::unique_ptr<harness::Game> startDaysAfterAVisit(const harness::TempFolder& data, double days,
+                                                    bool notifications = true) {
   harness::GameOptions o = menus_test::shippedAssets();
   o.dataFolder = data.path();
   {
     harness::Game first(o);
+    if (!notifications) engine::services().notifications.reset();
     first.loadScene("Loading");
     first.pause(true);
   }
   o.utcNow = o.utcNow.addDays(days);
   auto game = std::make_unique<harness::Game>(o);
+  if (!notifications) engine::services().notifications.reset();
   game->services().adMediation->setAvailable(true);
   game->loadScene("Loading");
   return game;
@@ -397,6 +402,19 @@ TEST(GiftsAtStart, TheLoadingSceneTakesNoThirdDayGiftWithIt) {
   EXPECT_TRUE(panel->showing());
   EXPECT_NEAR(panel->popUp->transform().anchoredPosition().y, 0, 0.01);
   EXPECT_FALSE(DailyGiftPanel::instance()->showing()) << "one gift per offer";
+}
+
+TEST(GiftsAtStart, WithoutANotificationServiceTheThirdDayGiftStillBecomesDue) {
+  harness::TempFolder data("data");
+  auto started = startDaysAfterAVisit(data, 4, false);
+  harness::Game& game = *started;
+  ASSERT_EQ(engine::services().notifications, nullptr);
+  EXPECT_TRUE(game.gameManager().isNotificationBulbGiftWaitingToBeOpen());
+  ASSERT_TRUE(game.runUntilScene("StartScreen"));
+  game.advance(4.7);
+  auto* panel = NotificationBulbGiftPanel::instance();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->showing());
 }
 
 }  // namespace
