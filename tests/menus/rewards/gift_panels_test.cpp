@@ -389,32 +389,25 @@ TEST(GiftsAtStart, ADueDailyGiftDropsInOnTheStartScreen) {
   EXPECT_TRUE(dimmer->activeInHierarchy());
 }
 
-TEST(GiftsAtStart, TheLoadingSceneTakesNoThirdDayGiftWithIt) {
-  harness::TempFolder data("data");
-  auto started = startDaysAfterAVisit(data, 4);
-  harness::Game& game = *started;
-  // The offer at start found no popup in the loading scene: still due.
-  ASSERT_TRUE(game.gameManager().isNotificationBulbGiftWaitingToBeOpen());
-  ASSERT_TRUE(game.runUntilScene("StartScreen"));
-  game.advance(4.7);
-  auto* panel = NotificationBulbGiftPanel::instance();
-  ASSERT_NE(panel, nullptr);
-  EXPECT_TRUE(panel->showing());
-  EXPECT_NEAR(panel->popUp->transform().anchoredPosition().y, 0, 0.01);
-  EXPECT_FALSE(DailyGiftPanel::instance()->showing()) << "one gift per offer";
-}
-
-TEST(GiftsAtStart, WithoutANotificationServiceTheThirdDayGiftStillBecomesDue) {
-  harness::TempFolder data("data");
-  auto started = startDaysAfterAVisit(data, 4, false);
-  harness::Game& game = *started;
-  ASSERT_EQ(engine::services().notifications, nullptr);
-  EXPECT_TRUE(game.gameManager().isNotificationBulbGiftWaitingToBeOpen());
-  ASSERT_TRUE(game.runUntilScene("StartScreen"));
-  game.advance(4.7);
-  auto* panel = NotificationBulbGiftPanel::instance();
-  ASSERT_NE(panel, nullptr);
-  EXPECT_TRUE(panel->showing());
+// The loading scene takes no third-day gift with it; the start screen does.
+// A machine without a local-notification service gets the gift too.
+TEST(GiftsAtStart, TheThirdDayGiftDropsInOnTheStartScreenWithOrWithoutNotifications) {
+  for (bool notifications : {true, false}) {
+    SCOPED_TRACE(notifications ? "with a notification service" : "without one");
+    harness::TempFolder data("data");
+    auto started = startDaysAfterAVisit(data, 4, notifications);
+    harness::Game& game = *started;
+    ASSERT_EQ(engine::services().notifications != nullptr, notifications);
+    // The offer at start found no popup in the loading scene: still due.
+    ASSERT_TRUE(game.gameManager().isNotificationBulbGiftWaitingToBeOpen());
+    ASSERT_TRUE(game.runUntilScene("StartScreen"));
+    game.advance(4.7);
+    auto* panel = NotificationBulbGiftPanel::instance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->showing());
+    EXPECT_NEAR(panel->popUp->transform().anchoredPosition().y, 0, 0.01);
+    EXPECT_FALSE(DailyGiftPanel::instance()->showing()) << "one gift per offer";
+  }
 }
 
 }  // namespace
