@@ -1,5 +1,6 @@
 // The gift popups: the level's once-a-day gift, the daily gift and the
 // third-day gift, in the shipped scenes.
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -373,17 +374,24 @@ std::unique_ptr<harness::Game> startDaysAfterAVisit(const harness::TempFolder& d
   return game;
 }
 
+// Runs on to the start screen and the offers of its first seconds; the
+// panel when it is open there.
+template <class Panel>
+Panel* openOnTheStartScreen(harness::Game& game) {
+  if (!game.runUntilScene("StartScreen")) return nullptr;
+  game.advance(4.7);
+  Panel* panel = Panel::instance();
+  bool open = panel && panel->showing() && std::abs(panel->popUp->transform().anchoredPosition().y) < 0.01f;
+  return open ? panel : nullptr;
+}
+
 TEST(GiftsAtStart, ADueDailyGiftDropsInOnTheStartScreen) {
   harness::TempFolder data("data");
   auto started = startDaysAfterAVisit(data, 2);
   harness::Game& game = *started;
   ASSERT_TRUE(game.gameManager().DailyGiftReady());
-  ASSERT_TRUE(game.runUntilScene("StartScreen"));
-  game.advance(4.7);
-  auto* panel = DailyGiftPanel::instance();
+  auto* panel = openOnTheStartScreen<DailyGiftPanel>(game);
   ASSERT_NE(panel, nullptr);
-  EXPECT_TRUE(panel->showing());
-  EXPECT_NEAR(panel->popUp->transform().anchoredPosition().y, 0, 0.01);
   engine::GameObject* dimmer = panel->bg.get();
   ASSERT_NE(dimmer, nullptr);
   EXPECT_TRUE(dimmer->activeInHierarchy());
@@ -400,12 +408,7 @@ TEST(GiftsAtStart, TheThirdDayGiftDropsInOnTheStartScreenWithOrWithoutNotificati
     ASSERT_EQ(engine::services().notifications != nullptr, notifications);
     // The offer at start found no popup in the loading scene: still due.
     ASSERT_TRUE(game.gameManager().isNotificationBulbGiftWaitingToBeOpen());
-    ASSERT_TRUE(game.runUntilScene("StartScreen"));
-    game.advance(4.7);
-    auto* panel = NotificationBulbGiftPanel::instance();
-    ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(panel->showing());
-    EXPECT_NEAR(panel->popUp->transform().anchoredPosition().y, 0, 0.01);
+    ASSERT_NE(openOnTheStartScreen<NotificationBulbGiftPanel>(game), nullptr);
     EXPECT_FALSE(DailyGiftPanel::instance()->showing()) << "one gift per offer";
   }
 }
