@@ -12,7 +12,11 @@ class Agent1Test : public DragTest {
  public:
   Agent1Test() { open("Agent1"); }
   bool shown(const std::string& path) { return object(path).activeSelf(); }
-  void blacken() { drag("Canvas/Level/Pen", "Canvas/Level/hairTrig"); }
+  // The pen glides back to its place, over the glasses at first.
+  void blacken() {
+    drag("Canvas/Level/Pen", "Canvas/Level/hairTrig");
+    game.advance(1);
+  }
   void wear() { drag("Canvas/Level/DarkGlasses", "Canvas/Level/Agent/kafa"); }
 };
 
