@@ -1,16 +1,15 @@
 #include "levels/stories/tom/tom1.h"
 
-#include "core/audio_manager/audio_manager.h"
 #include "core/components/button_extended.h"
 #include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
 #include "engine/context/context.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
 #include "levels/stories/shared/story_end.h"
+#include "levels/stories/tom/shared/tom_sound.h"
 
 void Tom1::Start() {
   ButtonExtended* b = SceneRefs::Need(button, *this, "button");
@@ -44,8 +43,7 @@ void Tom1::Update() {
       ShowStage(2);
       over = true;
       Rubbing(false);
-      if (AudioManager* am = AudioManager::instance(); am && !laughSound.empty())
-        am->Play(engine::AudioSystem::of(context()).clip(laughSound.name), false);
+      PlayTomClip(*this, laughSound);
       StoryEnd::WinAfter(*this, 1, gameObject());
     } else if (buttonStage == 0 && buttonTimer > timerMax * 0.5f) {
       buttonStage = 1;
