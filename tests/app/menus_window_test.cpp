@@ -150,22 +150,23 @@ TEST_F(MenusWindowTest, AWonLevelShowsTheLevelCompleteScreenWhoseNextGoesOnAndTh
   expectColour(shot, 115, 510, {180, 83, 9, 255}, "the +20 advert button");
   expectColour(shot, 590, 375, {21, 101, 192, 255}, "the share button");
 
-  // Next goes on to the second level (the first press of a run); won too,
-  // the second press, with the desktop's advert ready by then, opens the
-  // wheel.
+  // Next goes on to the following level (the first press of a run); won
+  // too, the second press, with the desktop's advert ready by then, opens
+  // the wheel. Tom101 and Tom102 follow each other, past the index where
+  // the rating scene comes instead.
   const json lists = shippedLists();
   const json& tom = lists.at("Tom");
-  auto at = std::find(tom.begin(), tom.end(), 100);
+  auto at = std::find(tom.begin(), tom.end(), 101);
   ASSERT_NE(at, tom.end());
-  std::string second = "Tom" + std::to_string(std::next(at)->get<int>());
-  ASSERT_EQ(second, "Tom101") << "the timeline below solves Tom101";
-  d = run("Tom100", R"([{"frame": 10, "tap": "Canvas/Level/Aslan"},
-                        {"frame": 330, "tap": "Canvas/Panel/NextButton"},
-                        {"frame": 450, "tap": "Canvas/Level/NumberPad/Digit4"},
-                        {"frame": 462, "tap": "Canvas/Level/NumberPad/Digit0"},
-                        {"frame": 474, "tap": "Canvas/Level/NumberPad/Ok"},
-                        {"frame": 780, "tap": "Canvas/Panel/NextButton"}])",
-          "900");
+  ASSERT_GT(at - tom.begin(), 4) << "the rating scene would follow";
+  ASSERT_EQ(std::next(at)->get<int>(), 102) << "the timeline below solves Tom101, then Tom102";
+  d = run("Tom101", R"([{"frame": 10, "tap": "Canvas/Level/NumberPad/Digit4"},
+                        {"frame": 22, "tap": "Canvas/Level/NumberPad/Digit0"},
+                        {"frame": 34, "tap": "Canvas/Level/NumberPad/Ok"},
+                        {"frame": 360, "tap": "Canvas/Panel/NextButton"},
+                        {"frame": 480, "drag": ["Canvas/Level/Mesale", "Canvas/Level/Question"], "seconds": 0.5},
+                        {"frame": 840, "tap": "Canvas/Panel/NextButton"}])",
+          "960");
   EXPECT_EQ(d["scene"], "WheelScreen");
 }
 
