@@ -1,12 +1,12 @@
 #include "levels/main/0xx/level18.h"
 
+#include "core/level_base/scene_refs.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level18::Start() {
   for (auto& monkey : monkeys)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "core/localization/strings.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 int Level3::ExpectedAnswer() const {
   if (!multiAnswer) return correctAnswer;

@@ -1,5 +1,6 @@
 #include "levels/main/0xx/level43.h"
 
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level43::Start() {
   LevelMechanisms::PrepareShake(accelerometerUpdateInterval, lowPassKernelWidthInSeconds, shakeDetectionThreshold,

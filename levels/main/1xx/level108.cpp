@@ -1,6 +1,7 @@
 #include "levels/main/1xx/level108.h"
 
 #include "core/game_manager/game_manager.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level108::Start() {
   LevelMechanisms::PrepareShake(accelerometerUpdateInterval, lowPassKernelWidthInSeconds, shakeDetectionThreshold,

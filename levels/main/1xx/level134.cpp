@@ -3,6 +3,7 @@
 #include "core/components/button_extended.h"
 #include "core/components/trigger_emitter.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/animation/animator.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -11,7 +12,6 @@
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level134::Start() {
   if (ButtonExtended* target = SceneRefs::Need(btn, *this, "btn")) {

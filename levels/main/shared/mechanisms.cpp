@@ -9,6 +9,7 @@
 #include "core/components/draggable_item.h"
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
+#include "core/level_base/scene_refs.h"
 #include "core/localization/strings.h"
 #include "engine/context/context.h"
 #include "engine/input/input.h"
@@ -27,7 +28,6 @@
 #include "engine/ui/screen.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 bool LevelMechanisms::OrientationOnce(bool& flag, int target) {
   if (flag || GameManager::orientation() != target) return false;
