@@ -138,7 +138,7 @@ Uses shippedClipUses() {
 TEST(SoundManifest, EveryClipOfTheShippedScenesAndTemplatesHasASound) {
   Uses uses = shippedClipUses();
   // The collector reads scenes, templates and both kinds of clip field.
-  for (const char* known : {"snap", "correct", "wrong", "level288_boiling", "level297_horn"})
+  for (const char* known : {"ui_snap", "effect_correct", "effect_wrong", "level288_boiling", "level297_horn"})
     EXPECT_TRUE(uses.count(known)) << known;
 
   engine::Context ctx;
