@@ -17,11 +17,9 @@ void Level21::Start() {
 }
 
 void Level21::Ok(engine::Button& ok, const std::string& typed) {
-  auto it = correctAnswer.find(Strings::curLang());
-  if (it == correctAnswer.end())
-    engine::logError("{}: no answer for language {}", name(), static_cast<int>(Strings::curLang()));
-  LevelMechanisms::JudgeTyped(*this, inputField, ok, it != correctAnswer.end() && typed == it->second, correctIconPrefab,
-                              wrongIconPrefab);
+  const std::string* answer = languageEntry(correctAnswer, Strings::curLang());
+  if (!answer) engine::logError("{}: no answer for language {}", name(), static_cast<int>(Strings::curLang()));
+  LevelMechanisms::JudgeTyped(*this, inputField, ok, answer && typed == *answer, correctIconPrefab, wrongIconPrefab);
 }
 
 void register_level21(engine::TypeRegistry& r) {
