@@ -20,6 +20,7 @@
 #include "engine/context/context.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/reflect/type_info.h"
 #include "engine/reflect/type_registry.h"
 #include "support/game_harness.h"
 
