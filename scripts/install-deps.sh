@@ -10,6 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl tzdata
   fonts-dejavu-core fonts-noto-core fonts-droid-fallback fonts-noto-color-emoji fonts-nanum
+  sound-theme-freedesktop
   clang libclang-rt-14-dev
 )
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Three-way merge of the language files, key by key.
+"""Three-way merge of the language files and the sound manifest, key by key.
 
 Used as a git merge driver (see tools/README.md) so that two branches that
-each add their own level texts or level-list entries merge without a
-conflict. Keys changed on one side only take that side; a key changed on
+each add their own level texts, level-list entries or clip names merge
+without a conflict. Keys changed on one side only take that side; a key changed on
 both sides to different values is a real conflict and fails the merge.
 
     json_merge.py BASE OURS THEIRS [PATH]   (writes the result over OURS)

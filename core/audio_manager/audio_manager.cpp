@@ -1,6 +1,7 @@
 #include "core/audio_manager/audio_manager.h"
 
 #include "core/game_manager/game_manager.h"
+#include "engine/audio/audio_system.h"
 #include "engine/context/context.h"
 #include "engine/context/context_static.h"
 #include "engine/log/log.h"
@@ -29,6 +30,9 @@ void AudioManager::Awake() {
             {SoundType::getCouns, getCoinsSound},
             {SoundType::swish, swishSound},
             {SoundType::snap, snapSound}};
+
+  // A scene's own sources follow the sound switch as the pooled ones do.
+  engine::AudioSystem::of(context()).setDefaultOutput(soundGroup);
 
   auto& sfx = gameObject().addComponent<engine::AudioSource>();
   sfx.setPlayOnAwake(false);
@@ -68,7 +72,8 @@ void AudioManager::Play(const Clip& clip, bool stopOnSceneChange) {
 void AudioManager::PlaySound(SoundType sound) {
   auto it = sounds.find(sound);
   if (it == sounds.end() || !it->second) {
-    engine::logWarning("sound {} has no clip", static_cast<int>(sound));
+    // Once: menus play these on every tap.
+    if (warnedNoClip_.insert(sound).second) engine::logWarning("sound {} has no clip", static_cast<int>(sound));
     return;
   }
   Play(it->second, false);

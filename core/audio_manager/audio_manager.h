@@ -77,4 +77,5 @@ class AudioManager : public engine::Component {
  private:
   bool isCopy_ = false;
   bool warnedNoMixer_ = false;
+  std::set<SoundType> warnedNoClip_;
 };

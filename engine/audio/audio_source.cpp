@@ -30,7 +30,8 @@ void AudioSource::setVolume(float v) {
 float AudioSource::effectiveVolume(float volumeScale) const {
   if (mute_) return 0;
   float g = volume_ * std::clamp(volumeScale, 0.0f, 1.0f);
-  if (group_) g *= group_->gain();
+  const AudioMixerGroup* group = group_ ? group_.get() : system_ ? system_->defaultOutput().get() : nullptr;
+  if (group) g *= group->gain();
   return g;
 }
 

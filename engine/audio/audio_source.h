@@ -39,7 +39,8 @@ class AudioSource : public Component {
   bool isPlaying() const;
   // Seconds into the main clip; 0 when it does not play.
   double time() const;
-  // What the device is told: volume, mute and the output group's gain.
+  // What the device is told: volume, mute and the output group's gain (the
+  // system's default output when the source has none).
   float effectiveVolume(float volumeScale = 1.0f) const;
 
   void Awake() override;

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/context/context.h"
 #include "engine/log/log.h"
+#include "engine/platform/json.h"
 
 namespace engine {
 
@@ -25,6 +26,12 @@ bool plainAssetPath(std::string_view name) {
   for (auto& part : p)
     if (part == "..") return false;
   return true;
+}
+
+// The manifest names files of the theme folder only: no folders, no "..".
+bool bareFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
 }
 
 double secondsOfPcm(std::uint32_t bytes, int frequency, int channels, SDL_AudioFormat format) {
@@ -151,6 +158,53 @@ void AudioSystem::releaseChannel(int ch) {
 
 // --- Assets ---------------------------------------------------------------------
 
+void AudioSystem::setAssetRoot(std::filesystem::path root) {
+  root_ = std::move(root);
+  manifest_.reset();
+}
+
+void AudioSystem::setSoundTheme(std::filesystem::path folder) { theme_ = std::move(folder); }
+
+const std::map<std::string, std::string, std::less<>>& AudioSystem::manifest() {
+  if (manifest_) return *manifest_;
+  manifest_.emplace();
+  std::filesystem::path file = root_ / kManifestFile;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return *manifest_;
+  auto doc = loadJsonFile(file);
+  if (!doc) {
+    logError("sound manifest: {}", doc.error());
+    return *manifest_;
+  }
+  if (!doc->is_object()) {
+    logError("sound manifest {} is {}, not an object of clip names", file.string(), jsonTypeName(*doc));
+    return *manifest_;
+  }
+  for (auto& [clipName, sound] : doc->items()) {
+    if (!sound.is_string() || !bareFileName(sound.get_ref<const std::string&>())) {
+      logError("sound manifest: clip '{}' maps to {}, not to a file name of the sound theme", clipName, sound.dump());
+      continue;
+    }
+    manifest_->emplace(clipName, sound.get<std::string>());
+  }
+  return *manifest_;
+}
+
+std::optional<std::filesystem::path> AudioSystem::fileOf(std::string_view name) {
+  if (!plainAssetPath(name)) return std::nullopt;
+  std::filesystem::path base = root_ / std::string(name);
+  std::vector<std::filesystem::path> candidates;
+  if (base.has_extension()) candidates.push_back(base);
+  for (const char* ext : {".wav", ".ogg", ".mp3", ".flac"}) candidates.push_back(base.string() + ext);
+  const auto& sounds = manifest();
+  if (auto it = sounds.find(name); it != sounds.end()) candidates.push_back(theme_ / it->second);
+  for (auto& file : candidates) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+  }
+  return std::nullopt;
+}
+
 std::shared_ptr<AudioClip> AudioSystem::clip(std::string_view name) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
   if (missing_.count(name)) return nullptr;
@@ -159,21 +213,20 @@ std::shared_ptr<AudioClip> AudioSystem::clip(std::string_view name) {
     logWarning("audio clip '{}' is not a path inside the assets", name);
     return nullptr;
   }
-  std::filesystem::path base = root_ / std::string(name);
-  std::vector<std::filesystem::path> candidates;
-  if (base.has_extension()) candidates.push_back(base);
-  for (const char* ext : {".wav", ".ogg", ".mp3", ".flac"}) candidates.push_back(base.string() + ext);
-  for (auto& file : candidates) {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec)) {
-      auto c = load(file, std::string(name));
-      if (!c) missing_.emplace(name);
-      return c;
-    }
+  auto file = fileOf(name);
+  if (!file) {
+    missing_.emplace(name);
+    const auto& sounds = manifest();
+    if (auto it = sounds.find(name); it != sounds.end())
+      logWarning("audio clip '{}' not found under '{}', nor its sound '{}' in '{}'", name, root_.string(), it->second,
+                 theme_.string());
+    else
+      logWarning("audio clip '{}' not found under '{}' nor in its {}", name, root_.string(), kManifestFile);
+    return nullptr;
   }
-  missing_.emplace(name);
-  logWarning("audio clip '{}' not found under '{}'", name, root_.string());
-  return nullptr;
+  auto c = load(*file, std::string(name));
+  if (!c) missing_.emplace(name);
+  return c;
 }
 
 std::shared_ptr<AudioClip> AudioSystem::loadClipFile(const std::filesystem::path& file, std::string name) {

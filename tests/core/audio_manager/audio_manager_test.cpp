@@ -212,6 +212,30 @@ TEST_F(AudioManagerTest, NamedSoundsAndTheGameManagersGroup) {
   EXPECT_FALSE(am.stopAuto.count(s));
 }
 
+TEST_F(AudioManagerTest, ANamedSoundWithoutAClipIsLoggedOncePerSound) {
+  AudioManager& am = makeAudioManager();
+  engine::LogCapture log;
+  for (int i = 0; i < 3; ++i) {
+    am.PlaySound(SoundType::buttonClick);
+    am.PlaySound(SoundType::swish);
+  }
+  EXPECT_EQ(log.count("sound 0 has no clip"), 1);
+  EXPECT_EQ(log.count("sound 3 has no clip"), 1);
+  EXPECT_TRUE(pooled(am).empty());
+}
+
+TEST_F(AudioManagerTest, ASceneSourceWithoutAGroupFollowsTheSoundSwitch) {
+  AudioManager& am = makeAudioManager();
+  frames(1);
+  auto& scene = ctx.createObject("Speaker").addComponent<AudioSource>();
+  EXPECT_EQ(scene.effectiveVolume(), 1.0f);
+  am.SoundOn(false);
+  EXPECT_EQ(scene.effectiveVolume(), 0.0f);
+  EXPECT_EQ(am.musicSource->effectiveVolume(), 1.0f) << "the music keeps its own group";
+  am.SoundOn(true);
+  EXPECT_EQ(scene.effectiveVolume(), 1.0f);
+}
+
 TEST_F(AudioManagerTest, ALaterCopyDestroysItself) {
   AudioManager& first = makeAudioManager();
   engine::GameObject& g = ctx.createObject("AudioManager (copy)");

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include <fmt/format.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -76,6 +80,51 @@ TEST_F(AudioTest, MissingClipIsLoggedOnceAndNothingPlays) {
   EXPECT_FALSE(audio.clip("../secret"));
   EXPECT_FALSE(audio.clip("/etc/passwd"));
   EXPECT_EQ(log.count("../secret"), 1);
+}
+
+TEST_F(AudioTest, TheManifestMapsClipsToFilesOfTheSoundThemeOnly) {
+  const auto assets = dir.path() / "assets", theme = dir.path() / "theme";
+  testing::writeWav(theme / "bell.oga", 0.3);
+  testing::writeWav(theme / "other.oga", 0.2);
+  testing::writeWav(theme / "sub" / "deep.oga", 0.2);
+  testing::writeWav(dir.path() / "secret.wav", 0.2);
+  testing::writeWav(assets / "own.wav", 0.7);
+  {
+    std::FILE* f = std::fopen((assets / AudioSystem::kManifestFile).string().c_str(), "wb");
+    std::fputs(R"({"ding": "bell.oga", "own": "other.oga", "up": "../secret.wav", "sub": "sub/deep.oga",
+                   "abs": "/etc/hostname", "back": "..\\secret.wav", "dots": "..", "num": 3,
+                   "gone": "nothere.oga"})",
+               f);
+    std::fclose(f);
+  }
+  audio.setAssetRoot(assets);
+  audio.setSoundTheme(theme);
+  LogCapture log;
+
+  struct Case {
+    const char* clip;
+    std::filesystem::path file;  // empty: no sound
+  };
+  for (const Case& c : {Case{"ding", theme / "bell.oga"}, Case{"own", assets / "own.wav"}, Case{"up", {}},
+                        Case{"sub", {}}, Case{"abs", {}}, Case{"back", {}}, Case{"dots", {}}, Case{"num", {}},
+                        Case{"gone", {}}, Case{"unlisted", {}}}) {
+    SCOPED_TRACE(c.clip);
+    auto file = audio.fileOf(c.clip);
+    EXPECT_EQ(file.value_or(std::filesystem::path()), c.file);
+    auto a = audio.clip(c.clip);
+    const std::string quoted = fmt::format("'{}'", c.clip);
+    int logged = log.count(quoted);
+    auto b = audio.clip(c.clip);
+    EXPECT_EQ(static_cast<bool>(a), !c.file.empty());
+    EXPECT_EQ(a, b) << "loaded once";
+    if (a) {
+      EXPECT_EQ(a->path(), c.file.string());
+    }
+    EXPECT_EQ(log.count(quoted), logged) << "logged once, not per lookup";
+  }
+  EXPECT_NEAR(audio.clip("ding")->length(), 0.3, 0.002);
+  EXPECT_EQ(log.count("not to a file name"), 6);
+  EXPECT_EQ(log.count("nothere.oga"), 1);
 }
 
 TEST_F(AudioTest, UnreadableFileIsLoggedOnce) {
