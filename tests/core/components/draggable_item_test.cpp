@@ -337,6 +337,72 @@ TEST_F(DraggableItemTest, ARigidBodyItemMovesInThePhysicsStepAndIsNotClamped) {
   expectNear(at(g), {1010, 300}, 0.5f);
 }
 
+// A level canvas keeps a "PlayArea" between its bars (here y 160 to 1800
+// over the whole width). A 200 x 200 item at (540, 960), pressed at its
+// centre, pulled to the finger's point.
+struct PlayAreaCase {
+  const char* name;
+  DragType type = DragType::Both;
+  Vec2 size{200, 200};
+  bool ownRect = false;  // a 400 x 400 constraint rectangle around (540, 960)
+  bool rigidBody = false;
+  bool playArea = true;
+  Vec2 finger;
+  Vec2 held;  // where the item is while the finger stays there
+};
+
+class PlayAreaCases : public DraggableItemTest, public ::testing::WithParamInterface<PlayAreaCase> {};
+
+TEST_P(PlayAreaCases, AnItemWithoutItsOwnRectangleStaysWholeInsideThePlayArea) {
+  const PlayAreaCase& c = GetParam();
+  if (c.playArea) {
+    engine::GameObject& area = ctx.createObject("PlayArea", &canvasObject);
+    area.transform().setIsRect(true);
+    area.transform().setSizeDelta({1080, 1640});
+    area.transform().setPosition({540, 980, 0});
+  }
+  engine::GameObject& g = picture("Piece", {540, 960}, c.size);
+  DraggableItem& d = item(g);
+  d.dragType = c.type;
+  if (c.ownRect) {
+    d.constrainPosition = true;
+    engine::GameObject& own = picture("Area", {540, 960}, {400, 400});
+    own.getComponent<engine::Image>()->setRaycastTarget(false);
+    d.constaintsRect = own;
+  }
+  if (c.rigidBody) {
+    g.addComponent<engine::BoxCollider2D>().setSize(c.size);
+    g.addComponent<engine::Rigidbody2D>().setKinematic(true);
+    d.useRb2d = true;
+  }
+  frame();
+  input.touchDown(0, Vec2{540, 960});
+  frame();
+  input.touchMove(0, c.finger);
+  frame(3);
+  expectNear(at(g), c.held, 0.5f);
+  input.touchUp(0);
+  frame();
+  expectNear(at(g), c.held, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlayAreaCases,
+    ::testing::Values(
+        PlayAreaCase{.name = "StopsAtTheBottomBar", .finger = {900, 20}, .held = {900, 260}},
+        PlayAreaCase{.name = "StopsAtTheTopBarAndTheSide", .finger = {1075, 1915}, .held = {980, 1700}},
+        PlayAreaCase{.name = "FreeInside", .finger = {300, 400}, .held = {300, 400}},
+        PlayAreaCase{.name = "HorizontalHoldsOnlyX", .type = DragType::Horizontal, .finger = {1075, 20}, .held = {980, 960}},
+        PlayAreaCase{.name = "VerticalHoldsOnlyY", .type = DragType::Vertical, .finger = {1075, 20}, .held = {540, 260}},
+        // Wider than the area, it can slide but always covers it across.
+        PlayAreaCase{.name = "WiderThanTheAreaKeepsCoveringIt", .size = {1280, 200}, .finger = {900, 960},
+                     .held = {640, 960}},
+        PlayAreaCase{.name = "ItsOwnRectangleRulesAndLetsThePivotReachItsEdge", .ownRect = true, .finger = {540, 20},
+                     .held = {540, 760}},
+        PlayAreaCase{.name = "ARigidBodyIsHeldToo", .rigidBody = true, .finger = {900, 20}, .held = {900, 260}},
+        PlayAreaCase{.name = "ACanvasWithoutOneHoldsNothing", .playArea = false, .finger = {900, 20}, .held = {900, 20}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(DraggableItemTest, TheResetterSendsEveryWatchedItemHomeAfterEachRelease) {
   engine::GameObject& a = picture("A", {300, 960});
   engine::GameObject& b = picture("B", {800, 960});
