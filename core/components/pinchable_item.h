@@ -3,6 +3,10 @@
 #include "engine/math/math.h"
 #include "engine/ui/event_trigger.h"
 
+namespace engine {
+class Transform;
+}
+
 // Scales the item with two fingers while it is pressed.
 class PinchableItem : public engine::EventTrigger {
  public:
@@ -17,4 +21,15 @@ class PinchableItem : public engine::EventTrigger {
 
   void OnPointerDown(engine::PointerEventData* eventData) override;
   void OnPointerUp(engine::PointerEventData* eventData) override;
+
+  // The scaling itself, for scripts that keep these fields of their own and
+  // run it each frame they allow it: with exactly two fingers down, a frame
+  // in which a finger came down or lifted stores their distance and item's
+  // scale; otherwise, when one of them moved, item's x and y scale become
+  // the distance over the stored one times the stored scale, each clamped
+  // to scaleMin..scaleMax, and with flattenZ its z scale 0. Storing again
+  // when a third finger lifts keeps the item from jumping to an old pair's
+  // ratio. True when it scaled the item.
+  static bool Scale(engine::Transform& item, float& initialFingersDistance, engine::Vec3& initialScale,
+                    float scaleMin, float scaleMax, bool flattenZ);
 };

@@ -1,24 +1,32 @@
 #include "core/components/shake_detector.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 
-void ShakeDetector::Start() {
-  shakeDetectionThreshold *= shakeDetectionThreshold;
-  if (lowPassKernelWidthInSeconds > 0) {
-    lowPassFilterFactor = accelerometerUpdateInterval / lowPassKernelWidthInSeconds;
-  } else {
-    // No width means no smoothing: the average is the reading itself.
-    engine::logWarning("ShakeDetector '{}': kernel width {} is not positive; the average follows the reading",
-                       name(), lowPassKernelWidthInSeconds);
-    lowPassFilterFactor = 1;
-  }
+void ShakeDetector::Prepare(float interval, float kernelWidth, float& threshold, float& factor,
+                            engine::Vec3& lowPassValue) {
+  threshold *= threshold;
+  factor = kernelWidth > 0 ? interval / kernelWidth : 1;
   lowPassValue = engine::Input::get().acceleration();
 }
 
-void ShakeDetector::Update() {
+bool ShakeDetector::Shaken(float factor, float squaredThreshold, engine::Vec3& lowPassValue) {
   engine::Vec3 a = engine::Input::get().acceleration();
-  lowPassValue = lowPassValue + (a - lowPassValue) * lowPassFilterFactor;
+  lowPassValue = lowPassValue + (a - lowPassValue) * std::clamp(factor, 0.0f, 1.0f);
   engine::Vec3 d = a - lowPassValue;
-  if (engine::Vec3::dot(d, d) >= shakeDetectionThreshold) onShake.invoke();
+  return engine::Vec3::dot(d, d) >= squaredThreshold;
+}
+
+void ShakeDetector::Start() {
+  if (!(lowPassKernelWidthInSeconds > 0))
+    engine::logWarning("ShakeDetector '{}': kernel width {} is not positive; the average follows the reading",
+                       name(), lowPassKernelWidthInSeconds);
+  Prepare(accelerometerUpdateInterval, lowPassKernelWidthInSeconds, shakeDetectionThreshold, lowPassFilterFactor,
+          lowPassValue);
+}
+
+void ShakeDetector::Update() {
+  if (Shaken(lowPassFilterFactor, shakeDetectionThreshold, lowPassValue)) onShake.invoke();
 }

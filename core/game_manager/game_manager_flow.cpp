@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/audio_manager/audio_manager.h"
-#include "core/auto_destroy_self/auto_destroy_self.h"
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
 #include "core/level_base/level_end.h"
@@ -209,8 +208,7 @@ void GameManager::WinGame(engine::Transform& parent, float wait) {
                                   engine::logError("WinGame: no game manager for the correct effect");
                                   return;
                                 }
-                                if (auto* effect = LevelEnd::ShowEffect("WinGame", gm->correctPrefab, *g))
-                                  effect->WinOnDestroyed();
+                                LevelEnd::Win("WinGame", gm->correctPrefab, *g);
                               });
 }
 

@@ -1,10 +1,8 @@
 #include "core/level_base/level_base.h"
 
-#include "core/auto_destroy_self/auto_destroy_self.h"
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
 #include "core/level_base/level_end.h"
-#include "engine/context/context.h"
 #include "engine/log/log.h"
 
 void LevelBase::Win(engine::Transform* t, float delay) { GameManager::WinGame(t ? *t : transform(), delay); }
@@ -18,7 +16,6 @@ void LevelBase::Res(float delay) {
       engine::logError("{}: no game manager for the wrong effect", name());
       return;
     }
-    if (auto* effect = LevelEnd::ShowEffect(name(), gm->wrongPrefab, gameObject()))
-      effect->OnDestroyed([ctx = &context()] { GameManager::LoadScene(ctx->activeScene().name()); });
+    LevelEnd::WrongThenReload(name(), gm->wrongPrefab, gameObject());
   });
 }

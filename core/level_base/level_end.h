@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -27,4 +28,23 @@ struct LevelEnd {
                                       engine::Vec3 at);
   // The level passes (not skipped).
   static void Pass(std::string_view who);
+
+  // The game manager's effect templates; an empty reference (logged, naming
+  // who) without a game manager.
+  static const engine::TemplateRef& CorrectPrefab(std::string_view who);
+  static const engine::TemplateRef& WrongPrefab(std::string_view who);
+
+  // The win: ShowEffect, and the level passes when the effect has gone.
+  static AutoDestroySelf* Win(std::string_view who, const engine::TemplateRef& effect, engine::GameObject& parent,
+                              std::optional<engine::Vec3> at = std::nullopt);
+  // A wrong answer put right in place: ShowEffect, then reset once the
+  // effect has gone; at once when no effect can be shown, so the level never
+  // stays stuck.
+  static AutoDestroySelf* WrongThen(std::string_view who, const engine::TemplateRef& effect,
+                                    engine::GameObject& parent, std::optional<engine::Vec3> at,
+                                    std::function<void()> reset);
+  // A lost level: ShowEffect, then the active scene loads afresh once the
+  // effect has gone. Without an effect nothing reloads.
+  static AutoDestroySelf* WrongThenReload(std::string_view who, const engine::TemplateRef& effect,
+                                          engine::GameObject& parent, std::optional<engine::Vec3> at = std::nullopt);
 };

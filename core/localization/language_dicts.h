@@ -36,3 +36,16 @@ const V* languageEntry(const std::map<Language, V>& dict, Language lang) {
   auto it = dict.find(lang);
   return it == dict.end() ? nullptr : &it->second;
 }
+
+// A script's own answer fields, one per language it names: the field of
+// the current language, or fallback's for a language the script does not
+// list (its default branch).
+template <class Owner, class V>
+using LanguageFields = std::map<Language, V Owner::*>;
+
+template <class Owner, class V>
+const V& languageField(const Owner& owner, const LanguageFields<Owner, V>& fields, Language lang,
+                       V Owner::*fallback) {
+  const auto* field = languageEntry(fields, lang);
+  return owner.*(field ? *field : fallback);
+}

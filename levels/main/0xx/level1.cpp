@@ -1,5 +1,6 @@
 #include "levels/main/0xx/level1.h"
 
+#include "core/level_base/scene_refs.h"
 #include "core/localization/strings.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level1::Start() {
   LevelMechanisms::NumberPad pad{.maxLength = 5, .clickOnClear = false, .clickOnOk = false};

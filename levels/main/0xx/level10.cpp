@@ -1,6 +1,7 @@
 #include "levels/main/0xx/level10.h"
 
 #include "core/components/draggable_item.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/scene_manager.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level10::Start() {
   if (auto* button = SceneRefs::Need(ok, *this, "ok")) {

@@ -1,6 +1,7 @@
 #include "levels/main/0xx/level16_buton.h"
 
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level16_Buton::Start() {
   button_ = engine::Handle<engine::Button>(getComponent<engine::Button>());

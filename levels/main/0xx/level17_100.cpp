@@ -1,11 +1,11 @@
 #include "levels/main/0xx/level17_100.h"
 
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level17_100::OnTriggerEnter2D(engine::Collider2D&) {
   if (entered_) return;

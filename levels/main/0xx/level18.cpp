@@ -1,12 +1,12 @@
 #include "levels/main/0xx/level18.h"
 
+#include "core/components/shake_detector.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level18::Start() {
   for (auto& monkey : monkeys)
@@ -16,12 +16,12 @@ void Level18::Start() {
     b.setInteractable(false);
     LevelEffects::Win(corr, b.gameObject(), gameObject());
   });
-  LevelMechanisms::PrepareShake(accelerometerUpdateInterval, lowPassKernelWidthInSeconds, shakeDetectionThreshold,
-                                lowPassFilterFactor, lowPassValue);
+  ShakeDetector::Prepare(accelerometerUpdateInterval, lowPassKernelWidthInSeconds, shakeDetectionThreshold,
+                         lowPassFilterFactor, lowPassValue);
 }
 
 void Level18::Update() {
-  if (!LevelMechanisms::Shaken(lowPassFilterFactor, shakeDetectionThreshold, lowPassValue) || shaked) return;
+  if (!ShakeDetector::Shaken(lowPassFilterFactor, shakeDetectionThreshold, lowPassValue) || shaked) return;
   shaked = true;
   if (monkeys.size() > kHidingMonkey) {
     if (engine::Button* hiding = monkeys[kHidingMonkey].get()) hiding->gameObject().setActive(false);

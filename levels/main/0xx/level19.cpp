@@ -1,5 +1,6 @@
 #include "levels/main/0xx/level19.h"
 
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/object/game_object.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/raw_image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level19::Update() {
   if (!LevelMechanisms::OrientationOnce(gameEnd, LevelMechanisms::kPortraitUpsideDown)) return;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/level_base/scene_refs.h"
 #include "core/localization/strings.h"
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level20::Start() {
   ShowQuestion();

@@ -1,5 +1,6 @@
 #include "levels/main/0xx/level21.h"
 
+#include "core/level_base/scene_refs.h"
 #include "core/localization/strings.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level21::Start() {
   LevelMechanisms::NumberPad pad{.maxLength = static_cast<std::size_t>(maxLength), .clickOnClear = true, .clickOnOk = true};
@@ -17,11 +17,9 @@ void Level21::Start() {
 }
 
 void Level21::Ok(engine::Button& ok, const std::string& typed) {
-  auto it = correctAnswer.find(Strings::curLang());
-  if (it == correctAnswer.end())
-    engine::logError("{}: no answer for language {}", name(), static_cast<int>(Strings::curLang()));
-  LevelMechanisms::JudgeTyped(*this, inputField, ok, it != correctAnswer.end() && typed == it->second, correctIconPrefab,
-                              wrongIconPrefab);
+  const std::string* answer = languageEntry(correctAnswer, Strings::curLang());
+  if (!answer) engine::logError("{}: no answer for language {}", name(), static_cast<int>(Strings::curLang()));
+  LevelMechanisms::JudgeTyped(*this, inputField, ok, answer && typed == *answer, correctIconPrefab, wrongIconPrefab);
 }
 
 void register_level21(engine::TypeRegistry& r) {

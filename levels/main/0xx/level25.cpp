@@ -1,6 +1,8 @@
 #include "levels/main/0xx/level25.h"
 
+#include "core/components/shake_detector.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -8,16 +10,14 @@
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level25::Start() {
-  LevelMechanisms::PrepareShake(accelerometerUpdateInterval, lowPassKernelWidthInSeconds, shakeDetectionThreshold,
-                                lowPassFilterFactor, lowPassValue);
+  ShakeDetector::Prepare(accelerometerUpdateInterval, lowPassKernelWidthInSeconds, shakeDetectionThreshold,
+                         lowPassFilterFactor, lowPassValue);
 }
 
 void Level25::Update() {
-  if (!LevelMechanisms::Shaken(lowPassFilterFactor, shakeDetectionThreshold, lowPassValue) || shaked) return;
+  if (!ShakeDetector::Shaken(lowPassFilterFactor, shakeDetectionThreshold, lowPassValue) || shaked) return;
   shaked = true;
   if (auto* b = SceneRefs::Need(bottle, *this, "bottle")) b->setSprite(bottleOpen.name);
   if (auto* source = getComponent<engine::AudioSource>()) source->play();

@@ -1,6 +1,7 @@
 #include "levels/main/0xx/level26.h"
 
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level26::Start() {
   SceneRefs::OnClick(btn, *this, "btn", [this](engine::Button& b) {

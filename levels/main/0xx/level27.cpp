@@ -1,6 +1,7 @@
 #include "levels/main/0xx/level27.h"
 
 #include "core/components/draggable_item.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level27::Start() {
   SceneRefs::OnClick(btn1, *this, "btn1", [this](engine::Button& b) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
+#include "core/localization/language_dicts.h"
 #include "core/localization/strings.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
@@ -13,27 +15,18 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 int Level3::ExpectedAnswer() const {
   if (!multiAnswer) return correctAnswer;
-  switch (Strings::curLang()) {
-    case Language::TR: return correctAnswer_tr;
-    case Language::ES: return correctAnswer_es;
-    case Language::PT: return correctAnswer_pt;
-    case Language::IT: return correctAnswer_it;
-    case Language::DE: return correctAnswer_de;
-    case Language::FR: return correctAnswer_fr;
-    case Language::RU: return correctAnswer_ru;
-    case Language::VN: return correctAnswer_vn;
-    case Language::KR: return correctAnswer_kr;
-    case Language::PL: return correctAnswer_pl;
-    case Language::HI: return correctAnswer_hi;
-    case Language::IN: return correctAnswer_in;
-    case Language::MS: return correctAnswer_ms;
-    case Language::AR: return correctAnswer_ar;
-    default: return correctAnswer_en;
-  }
+  static const LanguageFields<Level3, int> kAnswers{
+      {Language::TR, &Level3::correctAnswer_tr}, {Language::ES, &Level3::correctAnswer_es},
+      {Language::PT, &Level3::correctAnswer_pt}, {Language::IT, &Level3::correctAnswer_it},
+      {Language::DE, &Level3::correctAnswer_de}, {Language::FR, &Level3::correctAnswer_fr},
+      {Language::RU, &Level3::correctAnswer_ru}, {Language::VN, &Level3::correctAnswer_vn},
+      {Language::KR, &Level3::correctAnswer_kr}, {Language::PL, &Level3::correctAnswer_pl},
+      {Language::HI, &Level3::correctAnswer_hi}, {Language::IN, &Level3::correctAnswer_in},
+      {Language::MS, &Level3::correctAnswer_ms}, {Language::AR, &Level3::correctAnswer_ar}};
+  return languageField(*this, kAnswers, Strings::curLang(), &Level3::correctAnswer_en);
 }
 
 void Level3::Start() {

@@ -1,11 +1,11 @@
 #include "levels/main/0xx/level30_truck.h"
 
 #include "core/components/draggable_item.h"
+#include "core/components/pinchable_item.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/mechanisms.h"
 
 void Level30_truck::Start() {
   draggableItem = getComponent<::DraggableItem>();
@@ -15,7 +15,7 @@ void Level30_truck::Start() {
 void Level30_truck::Update() {
   ::DraggableItem* drag = draggableItem.get();
   if (!drag || !drag->dragging) return;
-  LevelMechanisms::Pinch(transform(), initialFingersDistance, initialScale, scaleMin, scaleMax);
+  PinchableItem::Scale(transform(), initialFingersDistance, initialScale, scaleMin, scaleMax, false);
 }
 
 void Level30_truck::OnTriggerEnter2D(engine::Collider2D&) {

@@ -1,6 +1,7 @@
 #include "levels/main/0xx/level32.h"
 
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level32::Start() {
   SceneRefs::OnClick(a, *this, "a", [this](engine::Button& button) {

@@ -3,6 +3,7 @@
 #include "core/auto_destroy_self/auto_destroy_self.h"
 #include "core/components/draggable_item.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -11,7 +12,6 @@
 #include "engine/physics/physics_types.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level32_new_cloud::OnCollisionEnter2D(engine::Collision2D& collision) {
   if (done_ || collision.gameObject().tag() != "Player") return;

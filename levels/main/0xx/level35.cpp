@@ -1,12 +1,12 @@
 #include "levels/main/0xx/level35.h"
 
 #include "core/components/button_extended.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level35::Start() {
   if (auto* first = SceneRefs::Need(btn1, *this, "btn1")) first->onPress().addListener([] { PlayButtonClick(); }, this);

@@ -1,5 +1,6 @@
 #include "levels/main/0xx/level36.h"
 
+#include "core/level_base/scene_refs.h"
 #include "engine/animation/animator.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level36::Start() {
   LevelMechanisms::WireCounter(*this, currentCount, inputField, plusButton, minusButton, submitButton,

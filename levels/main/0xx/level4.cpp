@@ -1,9 +1,9 @@
 #include "levels/main/0xx/level4.h"
 
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level4_Sun::OnTriggerExit2D(engine::Collider2D&) {
   // Below zero it only counts on.

@@ -2,12 +2,12 @@
 
 #include "core/audio_manager/audio_manager.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_texts.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level41::Start() {
   const std::string number = LevelTexts::Number();

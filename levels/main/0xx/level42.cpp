@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/level_base/scene_refs.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_texts.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level42::Start() {
   sel.assign(buttons.size(), -1);

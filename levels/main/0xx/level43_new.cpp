@@ -1,10 +1,10 @@
 #include "levels/main/0xx/level43_new.h"
 
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level43_new::Start() {
   SceneRefs::OnClick(cat, *this, "cat", [this](engine::Button& b) {

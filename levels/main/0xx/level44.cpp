@@ -1,5 +1,6 @@
 #include "levels/main/0xx/level44.h"
 
+#include "core/level_base/scene_refs.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -10,7 +11,6 @@
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level44::Start() {
   cam = engine::Camera::main();

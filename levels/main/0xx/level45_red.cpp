@@ -1,12 +1,12 @@
 #include "levels/main/0xx/level45_red.h"
 
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/tween/shortcuts.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level45_red::OnTriggerEnter2D(engine::Collider2D&) {
   if (over) return;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "core/localization/strings.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -11,7 +12,6 @@
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/level_texts.h"
-#include "levels/main/shared/scene_refs.h"
 
 std::string Level49_50::OpenSum(int n) { return fmt::format("1000  +  50  =  {0}50", n + 10); }
 std::string Level49_50::FilledSum(int n) { return fmt::format("1000  +  {1}50  =  {0}50", n + 10, n); }

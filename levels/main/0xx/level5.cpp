@@ -2,11 +2,11 @@
 
 #include "core/auto_destroy_self/auto_destroy_self.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level5::Start() {
   auto wrong = [this](engine::Button& b) { LevelEffects::Wrong(wrongPrefab, b.gameObject(), gameObject()); };

@@ -1,12 +1,12 @@
 #include "levels/main/0xx/level50.h"
 
+#include "core/components/pinchable_item.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level50::Start() {
   SceneRefs::Need(items, *this, "items");
@@ -18,7 +18,7 @@ void Level50::Start() {
 
 void Level50::Update() {
   if (engine::GameObject* g = items.get())
-    LevelMechanisms::Pinch(g->transform(), initialFingersDistance, initialScale, scaleMin, scaleMax);
+    PinchableItem::Scale(g->transform(), initialFingersDistance, initialScale, scaleMin, scaleMax, false);
 }
 
 void register_level50(engine::TypeRegistry& r) {

@@ -1,23 +1,19 @@
 #include "levels/main/0xx/level54.h"
 
+#include "core/localization/language_dicts.h"
 #include "core/localization/strings.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 
 const std::string& Level54::correctValue() const {
-  switch (Strings::curLang()) {
-    case Language::ES: return correctValue_es;
-    case Language::TR: return correctValue_tr;
-    case Language::PT: return correctValue_pt;
-    case Language::DE: return correctValue_de;
-    case Language::IT: return correctValue_it;
-    case Language::RU: return correctValue_ru;
-    case Language::PL: return correctValue_pl;
-    case Language::IN: return correctValue_in;
-    case Language::MS: return correctValue_ms;
-    default: return correctValue_en;
-  }
+  static const LanguageFields<Level54, std::string> kValues{
+      {Language::ES, &Level54::correctValue_es}, {Language::TR, &Level54::correctValue_tr},
+      {Language::PT, &Level54::correctValue_pt}, {Language::DE, &Level54::correctValue_de},
+      {Language::IT, &Level54::correctValue_it}, {Language::RU, &Level54::correctValue_ru},
+      {Language::PL, &Level54::correctValue_pl}, {Language::IN, &Level54::correctValue_in},
+      {Language::MS, &Level54::correctValue_ms}};
+  return languageField(*this, kValues, Strings::curLang(), &Level54::correctValue_en);
 }
 
 LevelMechanisms::Keypad Level54::pad() {

@@ -1,12 +1,12 @@
 #include "levels/main/0xx/level6.h"
 
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/log/log.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level6::Start() {
   SceneRefs::OnClick(fil, *this, "fil", [this](engine::Button& b) { Select(b, filSel); });

@@ -1,20 +1,20 @@
 #include "levels/main/0xx/level60.h"
 
+#include "core/components/shake_detector.h"
 #include "core/extension_methods/extension_methods.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/mechanisms.h"
 
 void Level60::Start() {
-  LevelMechanisms::PrepareShake(accelerometerUpdateInterval, lowPassKernelWidthInSeconds, shakeDetectionThreshold,
-                                lowPassFilterFactor, lowPassValue);
+  ShakeDetector::Prepare(accelerometerUpdateInterval, lowPassKernelWidthInSeconds, shakeDetectionThreshold,
+                         lowPassFilterFactor, lowPassValue);
 }
 
 void Level60::Update() {
-  if (LevelMechanisms::Shaken(lowPassFilterFactor, shakeDetectionThreshold, lowPassValue)) Shake();
+  if (ShakeDetector::Shaken(lowPassFilterFactor, shakeDetectionThreshold, lowPassValue)) Shake();
 }
 
 void Level60::Shake() {

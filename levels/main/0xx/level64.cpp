@@ -3,6 +3,7 @@
 #include "core/auto_destroy_self/auto_destroy_self.h"
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -12,7 +13,6 @@
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 namespace {
 void SetX(const engine::Handle<engine::GameObject>& h, float x) {

@@ -1,12 +1,12 @@
 #include "levels/main/0xx/level65_buton.h"
 
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level65_Buton::Start() {
   button_ = engine::Handle<engine::Button>(getComponent<engine::Button>());

@@ -2,26 +2,21 @@
 
 #include <algorithm>
 
+#include "core/localization/language_dicts.h"
 #include "core/localization/strings.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 
 const std::string& Level68::correctValue() const {
-  switch (Strings::curLang()) {
-    case Language::ES: return correctValue_es;
-    case Language::TR: return correctValue_tr;
-    case Language::PT: return correctValue_pt;
-    case Language::DE: return correctValue_de;
-    case Language::IT: return correctValue_it;
-    case Language::FR: return correctValue_fr;
-    case Language::RU: return correctValue_ru;
-    case Language::VN: return correctValue_vn;
-    case Language::PL: return correctValue_pl;
-    case Language::IN: return correctValue_in;
-    case Language::MS: return correctValue_ms;
-    default: return correctValue_en;
-  }
+  static const LanguageFields<Level68, std::string> kValues{
+      {Language::ES, &Level68::correctValue_es}, {Language::TR, &Level68::correctValue_tr},
+      {Language::PT, &Level68::correctValue_pt}, {Language::DE, &Level68::correctValue_de},
+      {Language::IT, &Level68::correctValue_it}, {Language::FR, &Level68::correctValue_fr},
+      {Language::RU, &Level68::correctValue_ru}, {Language::VN, &Level68::correctValue_vn},
+      {Language::PL, &Level68::correctValue_pl}, {Language::IN, &Level68::correctValue_in},
+      {Language::MS, &Level68::correctValue_ms}};
+  return languageField(*this, kValues, Strings::curLang(), &Level68::correctValue_en);
 }
 
 LevelMechanisms::Keypad Level68::pad() const {

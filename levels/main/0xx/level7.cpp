@@ -4,6 +4,7 @@
 
 #include "core/components/button_extended.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "core/localization/strings.h"
 #include "engine/context/context.h"
 #include "engine/log/log.h"
@@ -16,7 +17,6 @@
 #include "engine/time/time.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level7::Start() {
   rt = &gameObject();

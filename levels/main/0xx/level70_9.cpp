@@ -4,13 +4,13 @@
 
 #include "core/components/button_extended.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/camera.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 float Level70_9::SnappedRotation(double theta) {
   if (theta >= -45 && theta <= 45) return 0;

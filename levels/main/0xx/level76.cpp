@@ -5,6 +5,7 @@
 
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
@@ -12,7 +13,6 @@
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 namespace {
 

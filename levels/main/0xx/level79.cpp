@@ -1,6 +1,7 @@
 #include "levels/main/0xx/level79.h"
 
 #include "core/auto_destroy_self/auto_destroy_self.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
@@ -9,7 +10,6 @@
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/level_texts.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level79::Start() {
   if (auto* q = SceneRefs::Need(questionField, *this, "questionField")) LevelTexts::Set(*q, "custom1_");

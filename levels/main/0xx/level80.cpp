@@ -3,6 +3,7 @@
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level80::Start() {
   SceneRefs::OnClick(ocakBtn, *this, "ocakBtn", [this](engine::Button&) { LightStove(); });

@@ -4,6 +4,7 @@
 #include "core/components/trigger_emitter.h"
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 engine::Vec2 Level81_other::kiritKutusuVec() const {
   return LevelMechanisms::PointerViewport() - kibritKutusuStartVec;

@@ -2,13 +2,13 @@
 
 #include "core/components/trigger_emitter.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level81_other2::Start() {
   for (bool eight : {true, false}) {

@@ -5,6 +5,7 @@
 
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/context/context.h"
 #include "engine/log/log.h"
@@ -13,7 +14,6 @@
 #include "engine/physics/colliders_2d.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 namespace {
 

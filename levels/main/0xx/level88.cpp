@@ -1,11 +1,11 @@
 #include "levels/main/0xx/level88.h"
 
 #include "core/components/draggable_item.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level88::Start() {
   if (DraggableItem* z = SceneRefs::Need(zero, *this, "zero"))

@@ -4,6 +4,7 @@
 
 #include "core/components/button_extended.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level90_Akrep::Start() {
   _as = getComponent<engine::AudioSource>();

@@ -2,11 +2,11 @@
 
 #include "core/components/button_extended.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level91::Start() {
   ButtonExtended* button = SceneRefs::Need(btn, *this, "btn");

@@ -1,12 +1,12 @@
 #include "levels/main/0xx/level92.h"
 
 #include "core/game_manager/game_manager.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level92::Start() {
   for (const auto& number : buttons)

@@ -2,6 +2,7 @@
 
 #include "core/components/button_extended.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/context/context.h"
 #include "engine/log/log.h"
@@ -11,7 +12,6 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level94::Start() {
   AS = getComponent<engine::AudioSource>();

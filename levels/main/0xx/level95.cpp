@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/level_base/scene_refs.h"
 #include "core/localization/strings.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level95::Start() {
   SceneRefs::OnClick(green, *this, "green", [this](engine::Button&) {

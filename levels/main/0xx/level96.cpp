@@ -2,6 +2,7 @@
 
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
@@ -11,7 +12,6 @@
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level96::Start() {
   if (TriggerEmitter* cow = SceneRefs::Need(cow1, *this, "cow1"))

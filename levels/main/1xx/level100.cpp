@@ -3,6 +3,7 @@
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/context/context.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -11,7 +12,6 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level100::Start() {
   TriggerEmitter* egg = SceneRefs::Need(chocolateEgg, *this, "chocolateEgg");

@@ -1,12 +1,12 @@
 #include "levels/main/1xx/level102.h"
 
 #include "core/components/button_extended.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/time/time.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level102::Start() {
   if (ButtonExtended* button = SceneRefs::Need(b, *this, "b"))

@@ -1,6 +1,7 @@
 #include "levels/main/1xx/level103.h"
 
 #include "core/components/button_extended.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 namespace {
 constexpr const char* kGlassFields[] = {"glass1Btn", "glass2Btn", "glass3Btn"};

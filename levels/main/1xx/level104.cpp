@@ -1,17 +1,17 @@
 #include "levels/main/1xx/level104.h"
 
 #include "core/components/button_extended.h"
+#include "core/components/shake_detector.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/animation/animator.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level104::Start() {
-  LevelMechanisms::PrepareShake(accelerometerUpdateInterval, lowPassKernelWidthInSeconds, shakeDetectionThreshold,
-                                lowPassFilterFactor, lowPassValue);
+  ShakeDetector::Prepare(accelerometerUpdateInterval, lowPassKernelWidthInSeconds, shakeDetectionThreshold,
+                         lowPassFilterFactor, lowPassValue);
   ButtonExtended* button = SceneRefs::Need(b, *this, "b");
   if (!button) return;
   button->onPress().addListener([this] { pressing = true; }, this);
@@ -22,7 +22,7 @@ void Level104::Start() {
 
 // The test runs every frame, also after the win; Shake ignores it then.
 void Level104::Update() {
-  if (LevelMechanisms::Shaken(lowPassFilterFactor, shakeDetectionThreshold, lowPassValue)) Shake();
+  if (ShakeDetector::Shaken(lowPassFilterFactor, shakeDetectionThreshold, lowPassValue)) Shake();
 }
 
 void Level104::Shake() {

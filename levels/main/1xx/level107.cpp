@@ -6,13 +6,13 @@
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 namespace {
 engine::Transform* PictureOf(const TriggerEmitter& tile) {

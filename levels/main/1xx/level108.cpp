@@ -1,6 +1,8 @@
 #include "levels/main/1xx/level108.h"
 
+#include "core/components/shake_detector.h"
 #include "core/game_manager/game_manager.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -9,11 +11,10 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level108::Start() {
-  LevelMechanisms::PrepareShake(accelerometerUpdateInterval, lowPassKernelWidthInSeconds, shakeDetectionThreshold,
-                                lowPassFilterFactor, lowPassValue);
+  ShakeDetector::Prepare(accelerometerUpdateInterval, lowPassKernelWidthInSeconds, shakeDetectionThreshold,
+                         lowPassFilterFactor, lowPassValue);
 }
 
 void Level108::Update() {
@@ -26,7 +27,7 @@ void Level108::Update() {
   }
   // The average follows the phone from the start, so a shake before the
   // turn does not count afterwards either.
-  if (LevelMechanisms::Shaken(lowPassFilterFactor, shakeDetectionThreshold, lowPassValue) && !bottleUp) Shake();
+  if (ShakeDetector::Shaken(lowPassFilterFactor, shakeDetectionThreshold, lowPassValue) && !bottleUp) Shake();
 }
 
 void Level108::Shake() {

@@ -5,6 +5,7 @@
 #include "core/audio_manager/audio_manager.h"
 #include "core/components/trigger_emitter.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "core/localization/strings.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider_2d.h"
@@ -13,7 +14,6 @@
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level114::Start() {
   for (size_t i = 0; i < buttons.size(); ++i) {

@@ -4,13 +4,13 @@
 
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/image.h"
 #include "levels/main/shared/drops.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level121::Start() {
   TriggerEmitter* s = LevelDrops::OnEnter(shape, *this, "shape", [this](engine::Collider2D&) { isTouching = true; });

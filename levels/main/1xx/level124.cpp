@@ -3,6 +3,7 @@
 #include "core/components/button_extended.h"
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level124::Start() {
   if (TriggerEmitter* emitter = LevelDrops::OnEnter(hand, *this, "hand", [this](engine::Collider2D& other) {

@@ -3,6 +3,7 @@
 #include "core/audio_manager/audio_manager.h"
 #include "core/components/button_extended.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_system.h"
 #include "engine/log/log.h"
@@ -10,7 +11,6 @@
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level129::Start() {
   if (ButtonExtended* m = SceneRefs::Need(mirror1, *this, "mirror1"))

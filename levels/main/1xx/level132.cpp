@@ -2,12 +2,12 @@
 
 #include <cstddef>
 
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level132::Start() {
   SceneRefs::OnClick(elma, *this, "elma", [this](engine::Button& b) { Number(b, elmaSel); });

@@ -1,8 +1,10 @@
 #include "levels/main/1xx/level134.h"
 
 #include "core/components/button_extended.h"
+#include "core/components/pinchable_item.h"
 #include "core/components/trigger_emitter.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/animation/animator.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -10,8 +12,6 @@
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level134::Start() {
   if (ButtonExtended* target = SceneRefs::Need(btn, *this, "btn")) {
@@ -32,7 +32,7 @@ void Level134::Update() {
   if (a && a->enabled() && a->isInState("anim") && a->stateFinished()) a->play(a->defaultState());
   if (!isPressing || over) return;
   if (ButtonExtended* target = btn.get())
-    LevelMechanisms::Pinch(target->transform(), initialFingersDistance, initialScale, scaleMin, scaleMax);
+    PinchableItem::Scale(target->transform(), initialFingersDistance, initialScale, scaleMin, scaleMax, false);
 }
 
 void Level134::Shoot() {

@@ -1,5 +1,6 @@
 #include "levels/main/1xx/level136.h"
 
+#include "core/localization/language_dicts.h"
 #include "core/localization/strings.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
@@ -14,15 +15,11 @@ constexpr LevelMechanisms::Keypad kPad{
 }  // namespace
 
 const std::string& Level136::correctValue() const {
-  switch (Strings::curLang()) {
-    case Language::ES: return correctValue_es;
-    case Language::TR: return correctValue_tr;
-    case Language::PT: return correctValue_pt;
-    case Language::DE: return correctValue_de;
-    case Language::IT: return correctValue_it;
-    case Language::RU: return correctValue_ru;
-    default: return correctValue_en;
-  }
+  static const LanguageFields<Level136, std::string> kValues{
+      {Language::ES, &Level136::correctValue_es}, {Language::TR, &Level136::correctValue_tr},
+      {Language::PT, &Level136::correctValue_pt}, {Language::DE, &Level136::correctValue_de},
+      {Language::IT, &Level136::correctValue_it}, {Language::RU, &Level136::correctValue_ru}};
+  return languageField(*this, kValues, Strings::curLang(), &Level136::correctValue_en);
 }
 
 void Level136::input(std::string value) {

@@ -2,13 +2,13 @@
 
 #include "core/auto_destroy_self/auto_destroy_self.h"
 #include "core/components/button_extended.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/tween/shortcuts.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level137::Start() {
   engine::GameObject* c = SceneRefs::Need(canvas, *this, "canvas");

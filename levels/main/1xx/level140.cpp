@@ -4,6 +4,7 @@
 
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/log/log.h"
 #include "engine/math/math.h"
 #include "engine/object/game_object.h"
@@ -14,7 +15,6 @@
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level140::Start() {
   count = 0;

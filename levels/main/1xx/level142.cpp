@@ -2,11 +2,11 @@
 
 #include "core/components/button_extended.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level142::Start() {
   const engine::Handle<TriggerEmitter>* closed[] = {&duduk1, &duduk2, &duduk3};

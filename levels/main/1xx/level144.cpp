@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/components/button_trigger.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -10,7 +11,6 @@
 #include "engine/tween/shortcuts.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 namespace {
 

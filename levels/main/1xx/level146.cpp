@@ -1,17 +1,17 @@
 #include "levels/main/1xx/level146.h"
 
+#include "core/components/shake_detector.h"
 #include "engine/animation/animator.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/mechanisms.h"
 
 void Level146::Start() {
-  LevelMechanisms::PrepareShake(accelerometerUpdateInterval, lowPassKernelWidthInSeconds, shakeDetectionThreshold,
-                                lowPassFilterFactor, lowPassValue);
+  ShakeDetector::Prepare(accelerometerUpdateInterval, lowPassKernelWidthInSeconds, shakeDetectionThreshold,
+                         lowPassFilterFactor, lowPassValue);
 }
 
 void Level146::Update() {
-  if (LevelMechanisms::Shaken(lowPassFilterFactor, shakeDetectionThreshold, lowPassValue) && !shaked) Shake();
+  if (ShakeDetector::Shaken(lowPassFilterFactor, shakeDetectionThreshold, lowPassValue) && !shaked) Shake();
 }
 
 void Level146::Shake() {

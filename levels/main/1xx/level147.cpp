@@ -1,13 +1,13 @@
 #include "levels/main/1xx/level147.h"
 
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level147::Start() {
   if (engine::GameObject* skirt = SceneRefs::Need(etek, *this, "etek"))

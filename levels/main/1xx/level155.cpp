@@ -1,9 +1,9 @@
 #include "levels/main/1xx/level155.h"
 
 #include "core/components/button_trigger.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level155::Start() {
   ButtonTrigger* d = SceneRefs::Need(diamond, *this, "diamond");

@@ -5,6 +5,7 @@
 #include "core/components/button_extended.h"
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/animation/animator.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
@@ -13,7 +14,6 @@
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level157::Start() {
   if (ButtonExtended* c = SceneRefs::Need(car, *this, "car")) {

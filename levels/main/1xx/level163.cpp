@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/game_manager/game_manager.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
@@ -11,7 +12,6 @@
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level163::Update() {
   if (over) return;

@@ -1,6 +1,7 @@
 #include "levels/main/1xx/level164.h"
 
 #include "core/components/draggable_item.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
@@ -10,7 +11,6 @@
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "levels/main/1xx/level167.h"
 
 #include "core/components/button_extended.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level167::Start() {
   for (ButtonExtended* b : SceneRefs::NeedAll(btns, *this, "btns"))

@@ -2,6 +2,7 @@
 
 #include "core/components/button_extended.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/context/context.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
@@ -9,7 +10,6 @@
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level174::Start() {
   pressing.assign(btns.size(), false);

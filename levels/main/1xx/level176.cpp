@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/components/button_extended.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level176::Start() {
   if (ButtonExtended* p = SceneRefs::Need(phone, *this, "phone")) p->onPress().addListener([this] { OpenPhone(); }, this);

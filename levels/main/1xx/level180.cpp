@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/components/button_extended.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -11,7 +12,6 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/camera.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level180::Start() {
   cam = engine::Camera::main();

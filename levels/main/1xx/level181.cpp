@@ -1,6 +1,7 @@
 #include "levels/main/1xx/level181.h"
 
 #include "core/components/button_extended.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
@@ -8,7 +9,6 @@
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level181::Start() {
   ButtonExtended* area = SceneRefs::Need(glass1Btn, *this, "glass1Btn");

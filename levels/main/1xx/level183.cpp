@@ -3,6 +3,7 @@
 #include "core/auto_destroy_self/auto_destroy_self.h"
 #include "core/components/button_extended.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/animation/animator.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -11,7 +12,6 @@
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level183::Start() {
   for (ButtonExtended* b : SceneRefs::NeedAll(btns, *this, "btns"))

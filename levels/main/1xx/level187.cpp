@@ -2,6 +2,7 @@
 
 #include "core/audio_manager/audio_manager.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "core/localization/strings.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -9,7 +10,6 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level187::Start() {
   for (const auto& btn : btns)

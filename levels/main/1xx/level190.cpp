@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/level_base/scene_refs.h"
 #include "core/localization/strings.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
@@ -9,7 +10,6 @@
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level190::Start() {
   SceneRefs::OnClick(up, *this, "up", [this](engine::Button&) {

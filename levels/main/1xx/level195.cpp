@@ -6,6 +6,7 @@
 #include "core/components/draggable_item.h"
 #include "core/components/swipeable_item.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/reflect/type_registry.h"
@@ -13,7 +14,6 @@
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level195::Start() {
   using Handler = void (Level195::*)(SwipeableItem&);

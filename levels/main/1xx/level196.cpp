@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/components/swipeable_item.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;

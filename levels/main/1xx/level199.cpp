@@ -6,6 +6,7 @@
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
@@ -18,7 +19,6 @@
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level199::Start() {
   touches.assign(kaps.size(), {});

@@ -1,12 +1,12 @@
 #include "levels/main/2xx/level201.h"
 
 #include "core/components/button_extended.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 #include "levels/main/shared/toggle_pattern.h"
 
 Level201::Level201() : corr(TogglePattern::FromBits("0000 0010 0110 1111")) {}

@@ -3,6 +3,7 @@
 #include "core/components/button_extended.h"
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
@@ -11,7 +12,6 @@
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level202::Start() {
   if (engine::GameObject* r = SceneRefs::Need(rocket, *this, "rocket")) startPos = r->transform().anchoredPosition();

@@ -1,6 +1,7 @@
 #include "levels/main/2xx/level204.h"
 
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/reflect/type_registry.h"
@@ -9,7 +10,6 @@
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/own_animator.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level204::Start() {
   SceneRefs::OnClick(btnGo, *this, "btnGo", [this](engine::Button& b) { Go(b); });

@@ -1,6 +1,7 @@
 #include "levels/main/2xx/level205.h"
 
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/animation/animator.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level205_cat::Start() {
   SceneRefs::OnClick(btn, *this, "btn", [this](engine::Button&) { Jump(); });

@@ -3,6 +3,7 @@
 #include "core/auto_destroy_self/auto_destroy_self.h"
 #include "core/components/button_extended.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/context/context.h"
 #include "engine/log/log.h"
 #include "engine/math/math.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 #include "levels/main/shared/spawn.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "levels/main/2xx/level209.h"
 
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level209::Start() {
   SceneRefs::OnClick(kapak, *this, "kapak", [this](engine::Button& lid) {

@@ -2,6 +2,7 @@
 
 #include "core/components/button_extended.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/animation/animator.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -9,7 +10,6 @@
 #include "engine/text/label.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level212::Start() {
   Wire(btnGiftText, "btnGiftText", &Level212::GiftText);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/components/button_extended.h"
+#include "core/level_base/scene_refs.h"
 #include "core/localization/strings.h"
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
@@ -12,7 +13,6 @@
 #include "engine/text/label.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 namespace {
 engine::Vec2 WorldXY(const ButtonExtended* b) {

@@ -1,6 +1,7 @@
 #include "levels/main/2xx/level220.h"
 
 #include "core/components/button_extended.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level220::Start() {
   for (auto [h, field] : {std::pair{&apple1, "apple1"}, std::pair{&apple2, "apple2"}, std::pair{&apple3, "apple3"}})

@@ -4,6 +4,7 @@
 
 #include "core/components/button_extended.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/context/context.h"
 #include "engine/log/log.h"
@@ -15,7 +16,6 @@
 #include "engine/tween/shortcuts.h"
 #include "engine/tween/tween_system.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level224::Start() {
   if (ButtonExtended* b = SceneRefs::Need(getRichButton, *this, "getRichButton"))

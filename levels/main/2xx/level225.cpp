@@ -1,6 +1,7 @@
 #include "levels/main/2xx/level225.h"
 
 #include "core/components/button_extended.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level225::Start() {
   if (engine::GameObject* s = SceneRefs::Need(spit, *this, "spit")) spitStartPos = s->transform().position();

@@ -2,6 +2,7 @@
 
 #include "core/components/button_extended.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -13,7 +14,6 @@
 #include "levels/main/shared/count_field.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level227::setCurrentCount(int value) { CountField::Set(_currentCount, inputField, value); }
 

@@ -3,6 +3,7 @@
 #include "core/audio_manager/audio_manager.h"
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "core/localization/strings.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/button.h"
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 namespace {
 constexpr const char* kLapKey = "custom1_228";

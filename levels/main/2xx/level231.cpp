@@ -1,12 +1,12 @@
 #include "levels/main/2xx/level231.h"
 
 #include "core/components/draggable_item.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level231::Start() {
   if (DraggableItem* branch = SceneRefs::Need(dal, *this, "dal"))

@@ -2,13 +2,13 @@
 
 #include "core/components/button_extended.h"
 #include "core/components/draggable_item.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
 #include "levels/main/shared/count_field.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level241::setCurrentCount(int value) { CountField::Set(_currentCount, inputField, value); }
 

@@ -1,6 +1,7 @@
 #include "levels/main/2xx/level243.h"
 
 #include "core/components/draggable_item.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
@@ -8,7 +9,6 @@
 #include "levels/main/shared/jump_paths.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level243::Start() {
   if (engine::GameObject* c = SceneRefs::Need(cat, *this, "cat")) catStartPos = c->transform().anchoredPosition();

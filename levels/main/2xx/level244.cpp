@@ -4,6 +4,7 @@
 
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collider_2d.h"
@@ -14,7 +15,6 @@
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level244::Start() {
   std::vector<engine::GameObject*> germs = SceneRefs::NeedAll(microbes, *this, "microbes");

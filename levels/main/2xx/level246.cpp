@@ -3,6 +3,7 @@
 #include "core/components/button_extended.h"
 #include "core/components/swipeable_item.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
@@ -11,7 +12,6 @@
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/own_animator.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level246::Start() {
   if (ButtonExtended* w = SceneRefs::Need(window, *this, "window"))

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/components/draggable_item.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
@@ -12,7 +13,6 @@
 #include "levels/main/shared/jump_paths.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level249::Start() {
   if (engine::GameObject* c = SceneRefs::Need(cat, *this, "cat")) {

@@ -3,6 +3,7 @@
 #include "core/audio_manager/audio_manager.h"
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -10,7 +11,6 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level251::Start() {
   std::vector<engine::Button*> answers = SceneRefs::NeedAll(btns, *this, "btns");

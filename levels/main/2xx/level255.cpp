@@ -5,13 +5,13 @@
 
 #include "core/audio_manager/audio_manager.h"
 #include "core/components/swipeable_item.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 namespace {
 

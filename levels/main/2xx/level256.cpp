@@ -1,5 +1,6 @@
 #include "levels/main/2xx/level256.h"
 
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
@@ -8,7 +9,6 @@
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level256::Update() {
   if (!LevelMechanisms::OrientationOnce(over, LevelMechanisms::kPortraitUpsideDown)) return;

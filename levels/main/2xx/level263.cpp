@@ -1,11 +1,11 @@
 #include "levels/main/2xx/level263.h"
 
 #include "core/components/button_extended.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level263::Start() {
   for (ButtonExtended* apple : SceneRefs::NeedAll(apples, *this, "apples"))

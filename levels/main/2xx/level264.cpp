@@ -3,6 +3,7 @@
 #include "core/components/draggable_item.h"
 #include "core/components/swipeable_item.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -12,7 +13,6 @@
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/own_animator.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level264::Start() {
   LevelDrops::OnEnter(sun, *this, "sun", [this](engine::Collider2D&) { ++sunTouches; });

@@ -7,6 +7,7 @@
 #include "core/components/button_extended.h"
 #include "core/components/draggable_item.h"
 #include "core/components/line.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/context/context.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -14,7 +15,6 @@
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 #include "levels/main/shared/spawn.h"
 
 void Level265_2::Start() {

@@ -2,11 +2,11 @@
 
 #include "core/audio_manager/audio_manager.h"
 #include "core/components/button_extended.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level266::Start() {
   for (engine::GameObject* animal : SceneRefs::NeedAll(animals, *this, "animals"))

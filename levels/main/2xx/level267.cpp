@@ -3,6 +3,7 @@
 #include "core/audio_manager/audio_manager.h"
 #include "core/components/trigger_emitter.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "core/localization/strings.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 namespace {
 constexpr const char* kThanksKey = "custom2_267";

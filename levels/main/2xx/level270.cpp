@@ -2,11 +2,11 @@
 
 #include "core/components/button_extended.h"
 #include "core/components/draggable_item.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level270::Start() {
   if (DraggableItem* item = SceneRefs::Need(di, *this, "di")) diRT = &item->transform();

@@ -4,6 +4,7 @@
 
 #include "core/components/button_extended.h"
 #include "core/components/swipeable_item.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 namespace {
 constexpr float kRadToDeg = 57.29577951f;

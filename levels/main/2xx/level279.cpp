@@ -4,13 +4,13 @@
 #include <iterator>
 
 #include "core/components/swipeable_item.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level279::Start() {
   SwipeableItem* pad = SceneRefs::Need(item, *this, "item");

@@ -3,11 +3,11 @@
 #include "core/audio_manager/audio_manager.h"
 #include "core/components/button_extended.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 namespace {
 void ShowAt(engine::GameObject* mark, const engine::GameObject& square) {

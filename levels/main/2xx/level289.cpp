@@ -5,6 +5,7 @@
 #include "core/components/pinchable_item.h"
 #include "core/components/trigger_emitter.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/colliders_2d.h"
@@ -15,7 +16,6 @@
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/mechanisms.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level289::Start() {
   TriggerEmitter* l = LevelDrops::OnEnter(log, *this, "log", [this](engine::Collider2D& other) { Bridge(other); });

@@ -2,13 +2,13 @@
 
 #include "core/audio_manager/audio_manager.h"
 #include "core/components/trigger_emitter.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/tween/shortcuts.h"
 #include "levels/main/shared/drops.h"
 #include "levels/main/shared/level_effects.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level292::Start() {
   engine::GameObject* r = SceneRefs::Need(rocket, *this, "rocket");

@@ -2,6 +2,7 @@
 
 #include "core/components/swipeable_item.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -9,7 +10,6 @@
 #include "engine/tween/shortcuts.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level293::Start() {
   SwipeableItem* h = SceneRefs::Need(horn, *this, "horn");

@@ -3,6 +3,7 @@
 #include "core/components/button_extended.h"
 #include "core/components/draggable_item.h"
 #include "core/extension_methods/extension_methods.h"
+#include "core/level_base/scene_refs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 void Level297::Start() {
   if (ButtonExtended* b = SceneRefs::Need(btn, *this, "btn")) b->onPress().addListener([this] { WakeUp(); }, this);

@@ -3,11 +3,11 @@
 #include <memory>
 #include <utility>
 
+#include "core/level_base/scene_refs.h"
 #include "engine/log/log.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/tween/shortcuts.h"
-#include "levels/main/shared/scene_refs.h"
 
 std::vector<engine::Vec3> JumpPaths::WorldPositions(const std::vector<engine::Handle<engine::GameObject>>& markers,
                                                     const engine::Component& owner, const char* field) {

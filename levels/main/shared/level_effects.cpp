@@ -16,17 +16,6 @@
 #include "engine/ui/image.h"
 #include "levels/main/shared/level_texts.h"
 
-namespace {
-
-const engine::TemplateRef& managersTemplate(const engine::TemplateRef GameManager::*which, const char* what) {
-  static const engine::TemplateRef none;
-  if (GameManager* gm = GameManager::instance()) return gm->*which;
-  engine::logError("no game manager for the {} effect", what);
-  return none;
-}
-
-}  // namespace
-
 AutoDestroySelf* LevelEffects::Show(const engine::TemplateRef& effect, const engine::GameObject& at,
                                     engine::GameObject& parent) {
   return LevelEnd::ShowEffect(parent.name(), effect, parent, at.transform().position());
@@ -38,15 +27,11 @@ AutoDestroySelf* LevelEffects::ShowInside(const engine::TemplateRef& effect, eng
 
 AutoDestroySelf* LevelEffects::Win(const engine::TemplateRef& effect, const engine::GameObject& at,
                                    engine::GameObject& parent) {
-  AutoDestroySelf* shown = Show(effect, at, parent);
-  if (shown) shown->WinOnDestroyed();
-  return shown;
+  return LevelEnd::Win(parent.name(), effect, parent, at.transform().position());
 }
 
 AutoDestroySelf* LevelEffects::WinInside(const engine::TemplateRef& effect, engine::GameObject& parent) {
-  AutoDestroySelf* shown = ShowInside(effect, parent);
-  if (shown) shown->WinOnDestroyed();
-  return shown;
+  return LevelEnd::Win(parent.name(), effect, parent);
 }
 
 AutoDestroySelf* LevelEffects::Wrong(const engine::TemplateRef& effect, const engine::GameObject& at,
@@ -54,8 +39,8 @@ AutoDestroySelf* LevelEffects::Wrong(const engine::TemplateRef& effect, const en
   return Show(effect, at, parent);
 }
 
-const engine::TemplateRef& LevelEffects::correctPrefab() { return managersTemplate(&GameManager::correctPrefab, "correct"); }
-const engine::TemplateRef& LevelEffects::wrongPrefab() { return managersTemplate(&GameManager::wrongPrefab, "wrong"); }
+const engine::TemplateRef& LevelEffects::correctPrefab() { return LevelEnd::CorrectPrefab("LevelEffects"); }
+const engine::TemplateRef& LevelEffects::wrongPrefab() { return LevelEnd::WrongPrefab("LevelEffects"); }
 
 engine::GameObject* LevelEffects::ShowIcon(const engine::Component& owner, engine::GameObject& icon,
                                            const engine::GameObject& at, engine::GameObject& parent, float seconds,
@@ -82,10 +67,7 @@ void LevelEffects::WrongAfter(engine::Component& owner, float seconds, std::func
 }
 
 void LevelEffects::WrongThen(const engine::GameObject& at, engine::GameObject& parent, std::function<void()> reset) {
-  if (AutoDestroySelf* shown = Show(wrongPrefab(), at, parent))
-    shown->OnDestroyed(std::move(reset));
-  else if (reset)
-    reset();
+  LevelEnd::WrongThen(parent.name(), wrongPrefab(), parent, at.transform().position(), std::move(reset));
 }
 
 void LevelEffects::PassAfter(const engine::Component& owner, float seconds) {

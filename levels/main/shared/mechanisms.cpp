@@ -9,6 +9,7 @@
 #include "core/components/draggable_item.h"
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
+#include "core/level_base/scene_refs.h"
 #include "core/localization/strings.h"
 #include "engine/context/context.h"
 #include "engine/input/input.h"
@@ -27,27 +28,11 @@
 #include "engine/ui/screen.h"
 #include "levels/main/shared/level_effects.h"
 #include "levels/main/shared/level_sound.h"
-#include "levels/main/shared/scene_refs.h"
 
 bool LevelMechanisms::OrientationOnce(bool& flag, int target) {
   if (flag || GameManager::orientation() != target) return false;
   flag = true;
   return true;
-}
-
-void LevelMechanisms::PrepareShake(float interval, float kernelWidth, float& threshold, float& factor,
-                                   engine::Vec3& lowPassValue) {
-  threshold *= threshold;
-  factor = interval / kernelWidth;
-  lowPassValue = engine::Input::get().acceleration();
-}
-
-bool LevelMechanisms::Shaken(float factor, float squaredThreshold, engine::Vec3& lowPassValue) {
-  engine::Vec3 a = engine::Input::get().acceleration();
-  // A zero kernel width gives an infinite factor: the average is the reading.
-  lowPassValue = lowPassValue + (a - lowPassValue) * std::clamp(factor, 0.0f, 1.0f);
-  engine::Vec3 d = a - lowPassValue;
-  return engine::Vec3::dot(d, d) >= squaredThreshold;
 }
 
 void LevelMechanisms::WireReturn(const engine::Component& owner, DraggableItem& item, const engine::Object& id,
@@ -294,37 +279,6 @@ void LevelMechanisms::WirePressCounter(const engine::Component& owner, const Pre
         &owner);
     b->onRelease().addListener([&presses] { --presses; }, &owner);
   }
-}
-
-bool LevelMechanisms::Pinch(engine::Transform& item, float& initialFingersDistance, engine::Vec3& initialScale,
-                            float scaleMin, float scaleMax) {
-  const engine::Input& in = engine::Input::get();
-  const engine::Touch* pair[2] = {nullptr, nullptr};
-  int down = 0;
-  bool changed = false;
-  for (const engine::Touch& t : in.touches()) {
-    if (t.down()) {
-      if (down < 2) pair[down] = &t;
-      ++down;
-    }
-    changed = changed || t.phase == engine::TouchPhase::Began || !t.down();
-  }
-  if (down != 2) return false;
-  const engine::Touch &a = *pair[0], &b = *pair[1];
-  if (changed) {
-    initialFingersDistance = engine::Vec2::distance(a.position, b.position);
-    initialScale = item.localScale();
-    return false;
-  }
-  if (a.phase != engine::TouchPhase::Moved && b.phase != engine::TouchPhase::Moved) return false;
-  // Fingers that came down on one spot give no ratio to scale by.
-  if (!(initialFingersDistance > 0)) return false;
-  float ratio = engine::Vec2::distance(a.position, b.position) / initialFingersDistance;
-  engine::Vec3 s = item.localScale();
-  s.x = std::clamp(ratio * initialScale.x, scaleMin, scaleMax);
-  s.y = std::clamp(ratio * initialScale.y, scaleMin, scaleMax);
-  item.setLocalScale(s);
-  return true;
 }
 
 bool LevelMechanisms::Rub(engine::Vec2 p, engine::Vec2 lastPos, float threshold, float& timer, float timerMax,

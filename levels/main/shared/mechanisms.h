@@ -40,16 +40,6 @@ struct LevelMechanisms {
   // phone back undoes nothing.
   static bool OrientationOnce(bool& flag, int target);
 
-  // Low-pass shake test on the level's own fields. PrepareShake, when the
-  // scene starts, squares threshold in place, sets factor to interval over
-  // kernel width and starts the average at the current reading. Shaken, each
-  // frame, moves the average towards the reading by factor and is true on
-  // every frame the reading stands at least the threshold off it; the level
-  // acts on the first one under its own flag.
-  static void PrepareShake(float interval, float kernelWidth, float& threshold, float& factor,
-                           engine::Vec3& lowPassValue);
-  static bool Shaken(float factor, float squaredThreshold, engine::Vec3& lowPassValue);
-
   // Drag-angle gesture: a ButtonExtended held and swiped. WireHold, when the
   // scene starts: the button's press sets holding and stores the pointer's
   // viewport point in start; its release clears holding (owned by owner).
@@ -195,16 +185,6 @@ struct LevelMechanisms {
   // (p - its world position) / canvasScaleX, its local rotation that
   // vector's angle counter-clockwise from +x.
   static void StretchLine(engine::Transform& line, engine::Vec2 p, float canvasScaleX, float thickness);
-
-  // Two-finger pinch, run each frame the level allows it: with exactly two
-  // fingers down, a frame in which a finger came down or lifted stores
-  // their distance and item's scale; otherwise, when one of them moved,
-  // item's x and y scale become the distance over the stored one times the
-  // stored scale, each clamped to scaleMin..scaleMax. Storing again when a
-  // third finger lifts keeps the item from jumping to an old pair's ratio.
-  // True when it scaled the item.
-  static bool Pinch(engine::Transform& item, float& initialFingersDistance, engine::Vec3& initialScale,
-                    float scaleMin, float scaleMax);
 
   // Pinch gate, run each frame: gate (the collider a next step needs) is on
   // exactly while scaled's horizontal scale is at least threshold, so a drop

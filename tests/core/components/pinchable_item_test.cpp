@@ -71,14 +71,20 @@ TEST_F(PinchGate, NeedsThePressAndExactlyTwoFingers) {
   input.touchMove(1, c + Vec2{100, 0});  // 150 -> 200 apart
   input.step();
   EXPECT_NEAR(house.transform().localScale().x, 200.0f / 150, 1e-4);
-  input.touchDown(2, c + Vec2{0, 200});
+  input.touchDown(2, at({0, 700}));
   input.step();
   input.touchMove(1, c + Vec2{150, 0});
   input.step();
   EXPECT_NEAR(house.transform().localScale().x, 200.0f / 150, 1e-4);
+  // The third one lifted, the pair, now 250 apart, scales from there, not
+  // from the 150 it started at.
+  input.touchUp(2);
+  input.step();
+  input.touchMove(0, c - Vec2{75, 0});
+  input.step();
+  EXPECT_NEAR(house.transform().localScale().x, 0.9f * 200 / 150, 1e-4);
   input.touchUp(0);
   input.touchUp(1);
-  input.touchUp(2);
   input.step();
   EXPECT_FALSE(item.isPressing);
 }

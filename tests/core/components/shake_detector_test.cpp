@@ -49,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // The average moves a three-hundredth of the way each
                       // frame: a change of exactly 3 g is 2.99 g from it.
                       ShakeCase{"DefaultFilterAtThreeFallsShort", 1.0f / 60, {3, 0, -1}, 0},
-                      ShakeCase{"DefaultFilterHeldTiltFadesAfterFourFrames", 1.0f / 60, {3.05f, 0, -1}, 4}),
+                      ShakeCase{"DefaultFilterHeldTiltFadesAfterFourFrames", 1.0f / 60, {3.05f, 0, -1}, 4},
+                      // A factor of 2 would swing the average past the
+                      // reading every frame: it is held at 1.
+                      ShakeCase{"AFilterFasterThanTheFramesFollowsTheReading", 10, {3.05f, 0, -1}, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ShakeDetection, AShakeRaisesInConsecutiveFramesAndStopsAtRest) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_manager/flow_fixture.h"
+#include "core/level_base/level_end.h"
 #include "engine/log/log.h"
 
 using flow_test::count;
@@ -151,6 +152,23 @@ TEST_F(LevelFramework, WinGameOnAnObjectWithoutComponentsIsRefusedWithALogLine) 
   game.advance(0.5);
   EXPECT_EQ(effects(), 0);
   EXPECT_EQ(log.count("no component"), 1);
+}
+
+TEST_F(LevelFramework, AResetInPlaceWaitsForTheWrongEffectAndComesAtOnceWithoutOne) {
+  int resets = 0;
+  LevelEnd::WrongThen("test", gm->wrongPrefab, level().gameObject(), std::nullopt, [&] { ++resets; });
+  game.advance(0.9);
+  EXPECT_EQ(resets, 0);
+  game.advance(0.2);
+  EXPECT_EQ(resets, 1);
+
+  // A broken template leaves no level stuck waiting for an effect.
+  engine::LogCapture log;
+  engine::TemplateRef missing = gm->wrongPrefab;
+  missing.name = "no_such_effect";
+  EXPECT_FALSE(LevelEnd::WrongThen("test", missing, level().gameObject(), std::nullopt, [&] { ++resets; }));
+  EXPECT_EQ(resets, 2);
+  EXPECT_EQ(log.count("cannot show the effect"), 1);
 }
 
 // One policy for every step that ends a level: what cannot be shown is

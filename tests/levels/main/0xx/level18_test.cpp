@@ -1,4 +1,5 @@
-// Level18 through its scene: the sick monkey comes out only with a shake.
+// Level18 through its scene: the sick monkey comes out only with a shake
+// (its threshold: shake_threshold_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,39 +17,6 @@ class Level18Test : public DragTest {
  protected:
   using DragTest::DragTest;
 };
-
-// Alternating readings of ±strength g: the first frame stands about strength
-// off the average. Level18 asks for 3 g.
-struct ShakeCase {
-  const char* scene;
-  float strength;
-  bool fires;
-};
-
-class Level18TestShake : public Level18Test, public ::testing::WithParamInterface<ShakeCase> {};
-
-TEST_P(Level18TestShake, FiresAtTheLevelsOwnThresholdAndNotForAPhoneLyingStill) {
-  const ShakeCase& c = GetParam();
-  open(c.scene);
-  auto shown = [&] { return object(L + "MonkeySick").activeSelf(); };
-  // Lying still, then held tilted for a while: no shake.
-  game.advance(1);
-  game.input().tilt({0.6f, 0.3f, -0.74f}, 1.0f);
-  EXPECT_FALSE(shown());
-  game.input().shake(0.25f, c.strength);
-  game.frames(1);
-  EXPECT_EQ(shown(), c.fires);
-  if (!c.fires) {
-    game.advance(3);
-    EXPECT_TRUE(correct().empty());
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Strengths, Level18TestShake,
-                         ::testing::Values(ShakeCase{"Tom118", 4, true}, ShakeCase{"Tom118", 2.5f, false}),
-                         [](const auto& i) {
-                           return std::string(i.param.scene) + "_" + std::to_string(static_cast<int>(i.param.strength * 10));
-                         });
 
 class Level18Monkey : public Level18Test, public ::testing::WithParamInterface<const char*> {};
 
