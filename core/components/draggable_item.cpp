@@ -145,8 +145,8 @@ Bounds worldBounds(const engine::Transform& t) {
   return b;
 }
 
-// v with the piece inside [lo, hi]; a piece larger than the span keeps
-// covering it instead.
+// v into the span between lo and hi, either way round: a piece larger than
+// the room (lo > hi) keeps covering it instead of jumping to one side.
 float hold(float v, float lo, float hi) { return std::clamp(v, std::min(lo, hi), std::max(lo, hi)); }
 
 }  // namespace
@@ -156,10 +156,9 @@ Vec2 DraggableItem::keptInPlayArea(Vec2 target) {
   if (!area || canvasScreenSpace) return target;
   Bounds room = worldBounds(area->transform());
   Bounds piece = worldBounds(movedTransform());
-  Vec2 at = movedTransform().position().xy();
-  if (dragType != DragType::Vertical) target.x = hold(target.x, room.x0 + at.x - piece.x0, room.x1 - (piece.x1 - at.x));
-  if (dragType != DragType::Horizontal)
-    target.y = hold(target.y, room.y0 + at.y - piece.y0, room.y1 - (piece.y1 - at.y));
+  // Only up and down, where the bars are: levels throw pieces off the sides.
+  float y = movedTransform().position().y;
+  if (dragType != DragType::Horizontal) target.y = hold(target.y, room.y0 + y - piece.y0, room.y1 - (piece.y1 - y));
   return target;
 }
 

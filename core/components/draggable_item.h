@@ -27,10 +27,10 @@
 // was lifted meanwhile, the drag ends silently (`dragging` cleared, no
 // event, no reset move).
 //
-// An item without a constraint rectangle of its own is held inside its
-// canvas's "PlayArea" (the level frame's room between the top and bottom
-// bars), whole, on the axes it moves along: let go under a bar it could not
-// be taken again. Canvases without one (menus, camera canvases) hold nothing.
+// An item without a constraint rectangle of its own is held, whole, between
+// the top and bottom of its canvas's "PlayArea" (the level frame's room
+// between the bars): let go under a bar it could not be taken again. It is
+// free sideways; canvases without one (menus, camera canvases) hold nothing.
 class DraggableItem : public engine::EventTrigger {
  public:
   enum class DragType { Horizontal = 0, Vertical = 1, Both = 2 };

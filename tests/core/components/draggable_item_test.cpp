@@ -24,6 +24,13 @@ class DraggableItemTest : public ComponentTest {
     d.DragEndedEvent.addListener([this] { ++ended; });
     return d;
   }
+  // Its own constraint rectangle: 400 x 400 around (540, 960), taking no presses.
+  void constrainAroundTheCentre(DraggableItem& d) {
+    d.constrainPosition = true;
+    engine::GameObject& area = picture("Area", {540, 960}, {400, 400});
+    if (auto* image = area.getComponent<engine::Image>()) image->setRaycastTarget(false);
+    d.constaintsRect = area;
+  }
 };
 
 // Item at (540, 960), pressed 60 px right of and 40 px above its centre,
@@ -46,12 +53,7 @@ TEST_P(DragCases, FollowsTheFingerKeepingTheGrabOffset) {
   DraggableItem& d = item(g);
   d.dragType = c.type;
   d.autoResetPosOnRelease = c.reset;
-  if (c.constrain) {
-    d.constrainPosition = true;
-    engine::GameObject& area = picture("Area", {540, 960}, {400, 400});
-    if (auto* image = area.getComponent<engine::Image>()) image->setRaycastTarget(false);
-    d.constaintsRect = area;
-  }
+  if (c.constrain) constrainAroundTheCentre(d);
   frame();
   EXPECT_EQ(d.startPos, (Vec2{540, 960}));
 
@@ -353,7 +355,7 @@ struct PlayAreaCase {
 
 class PlayAreaCases : public DraggableItemTest, public ::testing::WithParamInterface<PlayAreaCase> {};
 
-TEST_P(PlayAreaCases, AnItemWithoutItsOwnRectangleStaysWholeInsideThePlayArea) {
+TEST_P(PlayAreaCases, AnItemWithoutItsOwnRectangleStaysWholeBetweenTheBars) {
   const PlayAreaCase& c = GetParam();
   if (c.playArea) {
     engine::GameObject& area = ctx.createObject("PlayArea", &canvasObject);
@@ -364,12 +366,7 @@ TEST_P(PlayAreaCases, AnItemWithoutItsOwnRectangleStaysWholeInsideThePlayArea) {
   engine::GameObject& g = picture("Piece", {540, 960}, c.size);
   DraggableItem& d = item(g);
   d.dragType = c.type;
-  if (c.ownRect) {
-    d.constrainPosition = true;
-    engine::GameObject& own = picture("Area", {540, 960}, {400, 400});
-    own.getComponent<engine::Image>()->setRaycastTarget(false);
-    d.constaintsRect = own;
-  }
+  if (c.ownRect) constrainAroundTheCentre(d);
   if (c.rigidBody) {
     g.addComponent<engine::BoxCollider2D>().setSize(c.size);
     g.addComponent<engine::Rigidbody2D>().setKinematic(true);
@@ -379,7 +376,7 @@ TEST_P(PlayAreaCases, AnItemWithoutItsOwnRectangleStaysWholeInsideThePlayArea) {
   input.touchDown(0, Vec2{540, 960});
   frame();
   input.touchMove(0, c.finger);
-  frame(3);
+  frame(30);  // a rigid body gets there in the physics steps
   expectNear(at(g), c.held, 0.5f);
   input.touchUp(0);
   frame();
@@ -390,13 +387,14 @@ INSTANTIATE_TEST_SUITE_P(
     Table, PlayAreaCases,
     ::testing::Values(
         PlayAreaCase{.name = "StopsAtTheBottomBar", .finger = {900, 20}, .held = {900, 260}},
-        PlayAreaCase{.name = "StopsAtTheTopBarAndTheSide", .finger = {1075, 1915}, .held = {980, 1700}},
+        // Levels throw pieces off the sides.
+        PlayAreaCase{.name = "StopsAtTheTopBarNotAtTheSide", .finger = {1075, 1915}, .held = {1075, 1700}},
         PlayAreaCase{.name = "FreeInside", .finger = {300, 400}, .held = {300, 400}},
-        PlayAreaCase{.name = "HorizontalHoldsOnlyX", .type = DragType::Horizontal, .finger = {1075, 20}, .held = {980, 960}},
-        PlayAreaCase{.name = "VerticalHoldsOnlyY", .type = DragType::Vertical, .finger = {1075, 20}, .held = {540, 260}},
-        // Wider than the area, it can slide but always covers it across.
-        PlayAreaCase{.name = "WiderThanTheAreaKeepsCoveringIt", .size = {1280, 200}, .finger = {900, 960},
-                     .held = {640, 960}},
+        PlayAreaCase{.name = "HorizontalIsNotHeld", .type = DragType::Horizontal, .finger = {1075, 20}, .held = {1075, 960}},
+        PlayAreaCase{.name = "VerticalIsHeld", .type = DragType::Vertical, .finger = {1075, 20}, .held = {540, 260}},
+        // Taller than the area, it can slide but always covers it.
+        PlayAreaCase{.name = "TallerThanTheAreaKeepsCoveringIt", .size = {200, 1800}, .finger = {540, 1500},
+                     .held = {540, 1060}},
         PlayAreaCase{.name = "ItsOwnRectangleRulesAndLetsThePivotReachItsEdge", .ownRect = true, .finger = {540, 20},
                      .held = {540, 760}},
         PlayAreaCase{.name = "ARigidBodyIsHeldToo", .rigidBody = true, .finger = {900, 20}, .held = {900, 260}},

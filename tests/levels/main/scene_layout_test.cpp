@@ -232,9 +232,10 @@ std::string pathOf(const engine::GameObject& g) {
 
 class PlayAreaTest : public LevelTest, public ::testing::WithParamInterface<std::string> {
  protected:
-  void open() {
+  // The scene as loaded; its first frame (the scripts' start) with run.
+  void open(bool run = true) {
     game.loadScene(GetParam());
-    game.frames(1);
+    if (run) game.frames(1);
     top_ = worldBox(object("Canvas/LevelChrome/TopBar").transform());
     bottom_ = worldBox(object("Canvas/LevelChrome/BottomBar").transform());
   }
@@ -266,10 +267,11 @@ class PlayAreaTest : public LevelTest, public ::testing::WithParamInterface<std:
 // move (the ones it makes as it runs, such as apples flying across, come
 // from beyond the screen and go on).
 TEST_P(PlayAreaTest, NoPieceOrPictureLiesUnderABarWhileTheLevelPlays) {
-  open();
+  open(false);
   std::vector<engine::GameObject*> found;
   activeBelow(object("Canvas/Level"), found, true);
   std::vector<engine::Handle<engine::GameObject>> own(found.begin(), found.end());
+  game.frames(1);
   std::set<std::string> reported;
   for (int frame = 0; frame <= 180; frame += 6) {
     for (const auto& handle : own) {
