@@ -161,6 +161,7 @@ void registerStoryMenu(engine::TypeRegistry& r) {
       .field("enabledSprite", &LevelPanel_LevelButton::enabledSprite)
       .field("disabledSprite", &LevelPanel_LevelButton::disabledSprite)
       .field("skippedSprite", &LevelPanel_LevelButton::skippedSprite)
+      .field("solvedSprite", &LevelPanel_LevelButton::solvedSprite)
       .field("skippedTextField", &LevelPanel_LevelButton::skippedTextField)
       .field("levelTextField", &LevelPanel_LevelButton::levelTextField)
       .field("button", &LevelPanel_LevelButton::button);

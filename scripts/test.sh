@@ -14,10 +14,12 @@ usage: ./scripts/test.sh [--plain]
 
 Installs what the build needs (once), then builds and runs every test twice:
 a plain build (build/plain) and one with AddressSanitizer and
-UndefinedBehaviorSanitizer (build/asan). Then the fuzz targets (clang,
-build/fuzz) run once over their corpora (scripts/fuzz.sh --replay). Tests run
-headless (offscreen video, dummy audio); no display is needed. At the end it
-prints each phase's time.
+UndefinedBehaviorSanitizer (build/asan). Each test program runs in a few
+shards; the count of test cases passed is printed for both builds. Every
+benchmark of the plain build runs once, briefly. Then the fuzz targets
+(clang, build/fuzz) run once over their corpora (scripts/fuzz.sh --replay).
+Tests run headless (offscreen video, dummy audio); no display is needed. At
+the end it prints each phase's time.
 
   --plain   the plain build and its tests only (much quicker)
   --help    this text
@@ -29,7 +31,7 @@ HELP
 done
 
 jobs=$(nproc 2>/dev/null || echo 4)
-declare -a report=()
+declare -a report=() cases=()
 
 phase() {
   local name=$1; shift
@@ -37,6 +39,28 @@ phase() {
   echo "==> $name"
   "$@"
   report+=("$(printf '%-28s %4ds' "$name" $((SECONDS - start)))")
+}
+
+# The test cases that passed in a build's last ctest run, over all shards;
+# both builds must show the same count.
+cases_passed() {
+  local n
+  n=$(awk '/^\[  PASSED  \] [0-9]+ tests?\./ { n += $4 } END { print n + 0 }' "$1/Testing/Temporary/LastTest.log")
+  echo "test cases passed in $1: $n"
+  cases+=("$(printf '%-28s %5d' "$1" "$n")")
+}
+
+# Every benchmark once, briefly: one that no longer runs fails here.
+run_benchmarks() {
+  local src name
+  for src in bench/*/*.cpp; do
+    name=$(basename "$src" .cpp)
+    echo "--- $name"
+    case "$name" in
+      bare_window) "build/plain/bench/$name" ;;  # a plain program, timed by hand with hyperfine
+      *) "build/plain/bench/$name" --benchmark_min_time=0 ;;
+    esac
+  done
 }
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -49,12 +73,15 @@ phase "configure plain" cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Re
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTANGLEWIT_BENCH=ON
 phase "build plain" cmake --build build/plain -j "$jobs"
 phase "test plain" ctest --test-dir build/plain -j "$jobs" --output-on-failure --timeout 300
+cases_passed build/plain
+phase "benchmarks" run_benchmarks
 
 if [ "$plain_only" -eq 0 ]; then
   phase "configure sanitizers" cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE= \
     -DCMAKE_CXX_FLAGS="-g1" -DTANGLEWIT_SANITIZE=ON -DTANGLEWIT_BENCH=OFF
   phase "build sanitizers" cmake --build build/asan -j "$jobs"
   phase "test sanitizers" ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 600
+  cases_passed build/asan
 
   # The fuzz targets over their corpora once: a crash fixed stays fixed.
   phase "build fuzz targets" env FUZZ_JOBS="$jobs" ./scripts/fuzz.sh --build
@@ -64,3 +91,5 @@ fi
 echo
 echo "phase times:"
 printf '  %s\n' "${report[@]}"
+echo "test cases passed:"
+printf '  %s\n' "${cases[@]}"

@@ -1,6 +1,7 @@
 // Process start to the start screen, headless: a fresh context, store and
-// services, the game's loading scene with its managers, remote configuration
-// answering at once, frames until "StartScreen" runs.
+// services, the game set up as the app sets it up (every module), the loading
+// scene with its managers, remote configuration answering at once, frames
+// until "StartScreen" runs.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,24 +10,21 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/game_modules.h"
+#include "core/bootstrap/bootstrap.h"
 #include "core/game_manager/game_manager.h"
 #include "core/menu_links.h"
-#include "core/register_core_types.h"
+#include "core/settings/game_settings.h"
 #include "engine/context/context.h"
 #include "engine/log/log.h"
 #include "engine/platform/clock.h"
-#include "engine/platform/device_info.h"
-#include "engine/platform/files.h"
 #include "engine/platform/settings.h"
-#include "engine/reflect/engine_types.h"
-#include "engine/reflect/type_registry.h"
 #include "engine/scene/scene_manager.h"
 #include "support/service_doubles.h"
 
 namespace {
 
-const std::filesystem::path kAssets =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+const std::filesystem::path kAssets = TANGLEWIT_ASSETS_DIR;
 
 class ImmediateCloudConfig : public CloudConfigControllerLink {
  public:
@@ -41,15 +39,7 @@ class ImmediateCloudConfig : public CloudConfigControllerLink {
   std::shared_ptr<engine::doubles::FakeCloudConfig> cloud_;
 };
 
-std::shared_ptr<engine::TypeRegistry> makeTypes() {
-  auto r = std::make_shared<engine::TypeRegistry>();
-  engine::registerEngineTypes(*r);
-  registerCoreTypes(*r);
-  return r;
-}
-
 void BM_ProcessStartToStartScreen(benchmark::State& state) {
-  const auto types = makeTypes();
   const auto data = std::filesystem::temp_directory_path() / ("tw-startup-bench-" + std::to_string(::getpid()));
   const bool firstStart = state.range(0) == 1;
   std::filesystem::remove_all(data);
@@ -62,17 +52,24 @@ void BM_ProcessStartToStartScreen(benchmark::State& state) {
     }
     engine::Context ctx;
     ctx.log().setStderr(false);
-    engine::setDataFolders({kAssets, data});
     engine::setClock(std::make_shared<engine::ManualClock>(engine::DateTime::fromUnixSeconds(1'780'000'000)));
     engine::setSettings({});
-    auto svc = engine::doubles::installTestServices();
+    engine::doubles::TestServices svc;
+    GameSystems game = setUpGame(ctx, {.assets = kAssets, .data = data, .modules = gameModules(),
+                                       .installServices =
+                                           [&svc] {
+                                             svc = engine::doubles::installTestServices();
+                                             // Off the network: the consent lookup is refused at once.
+                                             GameSettings settings = gameSettings();
+                                             settings.ipGeolocationUrl = "http://127.0.0.1:1/geo";
+                                             setGameSettings(settings);
+                                           }});
     MenuLinks::current().cloudConfigController = std::make_shared<ImmediateCloudConfig>(svc.cloudConfig);
-    auto& scenes = ctx.addSystem<engine::SceneManager>(ctx, engine::SceneManagerDef{kAssets}, types);
-    scenes.loadScene("Loading");
+    game.scenes->loadScene("Loading");
     frames = 0;
-    while (scenes.activeSceneName() != "StartScreen") {
+    while (game.scenes->activeSceneName() != "StartScreen") {
       ctx.step(1.0f / 60);
-      if (++frames > 600) throw std::runtime_error("the start screen never opened: " + scenes.lastError());
+      if (++frames > 600) throw std::runtime_error("the start screen never opened: " + game.scenes->lastError());
     }
     benchmark::DoNotOptimize(GameManager::instance());
   }

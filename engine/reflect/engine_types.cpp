@@ -6,6 +6,7 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/physics/colliders_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/reflect/codec.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
 #include "engine/tween/animation_curve.h"

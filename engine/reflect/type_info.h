@@ -17,22 +17,9 @@
 
 #include "engine/math/math.h"
 #include "engine/object/component.h"
+#include "engine/reflect/field_kind.h"
 
 namespace engine {
-
-using Json = nlohmann::json;
-
-class TypeRegistry;
-
-// A field read or written without JSON (animation tracks, tools). Enums and
-// asset references travel as their names.
-using Value = std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Color>;
-
-// The argument of a method called by name (animation events, listeners wired
-// in data).
-using MethodArg = std::variant<std::monostate, bool, int, float, std::string, Handle<GameObject>>;
-enum class ArgKind { None, Bool, Int, Float, String, Object };
-std::string_view toString(ArgKind k);
 
 // A value that does not fit its field. path() is the position inside the
 // field ("[2].name"), empty for the field itself.
@@ -199,21 +186,6 @@ struct EnumInfo {
   const long long* valueOf(std::string_view n) const;
   const std::string* nameOf(long long v) const;
   std::string valueList() const;
-};
-
-// A listener that scene data wired: a method by name on a target, with the
-// argument the data gave. Kept recognisable inside an Event so that clones
-// can copy it with the target remapped.
-struct WiredCall {
-  Handle<Object> target;
-  const TypeInfo* type = nullptr;
-  const MethodInfo* method = nullptr;
-  MethodArg arg;
-
-  template <class... A>
-  void operator()(A&&...) const {
-    if (Object* o = target.get()) method->invoke(*o, arg);
-  }
 };
 
 }  // namespace engine

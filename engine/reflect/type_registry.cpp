@@ -1,11 +1,6 @@
 #include "engine/reflect/type_registry.h"
 
-#include <cxxabi.h>
-
-#include <cfloat>
-#include <cmath>
-#include <cstdlib>
-
+#include "engine/reflect/codec.h"
 #include "engine/log/log.h"
 #include "engine/object/scene.h"
 
@@ -130,8 +125,7 @@ std::string EnumInfo::valueList() const {
 TypeRegistry::TypeRegistry() {
   auto go = std::make_unique<TypeInfo>("GameObject", std::type_index(typeid(GameObject)), TypeInfo::Kind::Object);
   go->isInstance = [](const Object& o) { return dynamic_cast<const GameObject*>(&o) != nullptr; };
-  go->methods.push_back(detail::makeMethod<GameObject, GameObject, bool>(
-      "SetActive", [](GameObject& g, bool on) { g.setActive(on); }));
+  detail::addMethod<GameObject, GameObject, bool>(*go, "SetActive", [](GameObject& g, bool on) { g.setActive(on); });
   add(std::move(go));
 }
 
@@ -149,7 +143,20 @@ TypeInfo& TypeRegistry::add(std::unique_ptr<TypeInfo> t) {
   return ref;
 }
 
-EnumInfo& TypeRegistry::addEnum(std::unique_ptr<EnumInfo> e) {
+TypeInfo& TypeRegistry::addComponent(std::string name, std::type_index t, std::unique_ptr<Component> (*create)(),
+                                     bool (*isInstance)(const Object&)) {
+  auto info = std::make_unique<TypeInfo>(std::move(name), t, TypeInfo::Kind::Component);
+  if (create) info->create = create;
+  info->isInstance = isInstance;
+  return add(std::move(info));
+}
+
+TypeInfo& TypeRegistry::addStructure(std::string name, std::type_index t) {
+  return add(std::make_unique<TypeInfo>(std::move(name), t, TypeInfo::Kind::Structure));
+}
+
+EnumInfo& TypeRegistry::addEnumeration(std::string name, std::type_index t) {
+  auto e = std::make_unique<EnumInfo>(std::move(name), t);
   if (enumsByName_.count(e->name) || enumsByType_.count(e->type))
     detail::registrationError(fmt::format("enum '{}' is registered twice", e->name));
   EnumInfo& ref = *e;
@@ -251,6 +258,7 @@ namespace detail {
 
 void registrationError(const std::string& message) { throw std::logic_error("type registration: " + message); }
 
+namespace {
 void checkFieldName(const TypeInfo& t, const std::string& name) {
   if (name.empty()) registrationError(fmt::format("a field of '{}' has no name", t.name));
   if (t.kind == TypeInfo::Kind::Component && (name == "type" || name == "enabled"))
@@ -262,6 +270,116 @@ void checkMethodName(const TypeInfo& t, const std::string& name) {
   if (name.empty()) registrationError(fmt::format("a method of '{}' has no name", t.name));
   for (auto& m : t.methods)
     if (m.name == name) registrationError(fmt::format("'{}' has method '{}' twice", t.name, name));
+}
+}  // namespace
+
+void setBase(TypeInfo& t, const TypeInfo* base) {
+  if (!base) registrationError(fmt::format("base of '{}' is not registered yet", t.name));
+  t.base = base;
+}
+
+void addField(TypeInfo& t, std::string name, const FieldKind& k, std::function<void*(void*)> at) {
+  checkFieldName(t, name);
+  const FieldKind* kind = &k;
+  FieldInfo f;
+  f.name = std::move(name);
+  f.typeName = codec::typeName(k);
+  f.read = [kind, at](void* p, const Json& j, ReadContext& c) { codec::read(*kind, at(p), j, c); };
+  f.write = [kind, at](const void* p, const WriteContext& c) {
+    return codec::write(*kind, at(const_cast<void*>(p)), c);
+  };
+  f.copy = [kind, at](void* d, const void* s, CloneContext& c) {
+    codec::copy(*kind, at(d), at(const_cast<void*>(s)), c);
+  };
+  f.get = [kind, at](const void* p, const TypeRegistry& r) {
+    return codec::toValue(*kind, at(const_cast<void*>(p)), r);
+  };
+  f.set = [kind, at](void* p, const Value& v, const TypeRegistry& r) { return codec::fromValue(*kind, at(p), v, r); };
+  t.fields.push_back(std::move(f));
+}
+
+void addProperty(TypeInfo& t, std::string name, const FieldKind& k, PropertyAccess access) {
+  checkFieldName(t, name);
+  const FieldKind* kind = &k;
+  auto update = std::move(access.update);
+  auto view = std::move(access.view);
+  FieldInfo f;
+  f.name = std::move(name);
+  f.typeName = codec::typeName(k);
+  f.read = [kind, update](void* p, const Json& j, ReadContext& c) {
+    update(p, [&](void* v) {
+      // A temporary cannot take a deferred reference.
+      bool saved = c.deferAllowed;
+      c.deferAllowed = false;
+      try {
+        codec::read(*kind, v, j, c);
+      } catch (...) {
+        c.deferAllowed = saved;
+        throw;
+      }
+      c.deferAllowed = saved;
+      return true;
+    });
+  };
+  f.write = [kind, view](const void* p, const WriteContext& c) {
+    Json out;
+    view(p, [&](const void* v) { out = codec::write(*kind, v, c); });
+    return out;
+  };
+  f.copy = [kind, update, view](void* d, const void* s, CloneContext& c) {
+    update(d, [&](void* v) {
+      view(s, [&](const void* sv) { codec::copy(*kind, v, sv, c); });
+      return true;
+    });
+  };
+  f.get = [kind, view](const void* p, const TypeRegistry& r) {
+    std::optional<Value> out;
+    view(p, [&](const void* v) { out = codec::toValue(*kind, v, r); });
+    return out;
+  };
+  f.set = [kind, update](void* p, const Value& val, const TypeRegistry& r) {
+    return update(p, [&](void* v) { return codec::fromValue(*kind, v, val, r); });
+  };
+  t.fields.push_back(std::move(f));
+}
+
+void addReference(TypeInfo& t, std::string name, const FieldKind& k, std::function<Object*(const void*)> get,
+                  std::function<void(void*, Object*)> set) {
+  checkFieldName(t, name);
+  const FieldKind* kind = &k;
+  FieldInfo f;
+  f.name = std::move(name);
+  f.typeName = codec::typeName(k);
+  f.read = [kind, set](void* p, const Json& j, ReadContext& c) {
+    std::string path = codec::readPath(j, c);
+    set(p, nullptr);
+    if (path.empty()) return;
+    c.defer([kind, set, p, path](ReadContext& rc) {
+      GameObject& g = codec::resolveOrFail(rc, path);
+      Object* target = kind->findOn(g);
+      if (!target) codec::failMissingComponent(rc, path, std::type_index(*kind->type));
+      set(p, target);
+    });
+  };
+  f.write = [get](const void* p, const WriteContext& c) { return codec::writeRef(codec::objectOf(get(p)), c); };
+  f.copy = [get, set](void* d, const void* s, CloneContext& c) { set(d, c.remap(get(s))); };
+  f.get = [](const void*, const TypeRegistry&) { return std::optional<Value>(); };
+  f.set = [](void*, const Value&, const TypeRegistry&) { return false; };
+  t.fields.push_back(std::move(f));
+}
+
+void recordMethod(TypeInfo& t, std::string name, ArgKind arg, std::function<bool(Object&, const MethodArg&)> invoke) {
+  checkMethodName(t, name);
+  MethodInfo m;
+  m.name = std::move(name);
+  m.arg = arg;
+  m.invoke = std::move(invoke);
+  t.methods.push_back(std::move(m));
+}
+
+void addEnumValue(EnumInfo& e, std::string name, long long v) {
+  if (e.valueOf(name)) registrationError(fmt::format("enum '{}' has '{}' twice", e.name, name));
+  e.values.emplace_back(std::move(name), v);
 }
 
 bool argFits(ArgKind want, const MethodArg& arg) {
@@ -282,296 +400,4 @@ void logBadArg(const std::string& method, ArgKind want) {
 
 }  // namespace detail
 
-// --- codec helpers --------------------------------------------------------------------
-
-namespace codec {
-
-std::string cppName(std::type_index t) {
-  int status = 0;
-  char* s = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
-  std::string out = (status == 0 && s) ? s : t.name();
-  std::free(s);  // NOLINT: the demangler's buffer
-  return out;
-}
-
-std::string registeredName(const TypeRegistry& r, std::type_index t) { return r.nameOf(t); }
-const EnumInfo* enumInfo(const TypeRegistry& r, std::type_index t) { return r.findEnum(t); }
-const TypeInfo* structInfo(const TypeRegistry& r, std::type_index t) { return r.find(t); }
-
-namespace {
-std::string kindOf(const Json& j) {
-  switch (j.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a bool";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "an integer";
-    case Json::value_t::number_float: return "a number";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    default: return "something else";
-  }
-}
-
-void floats(const Json& j, ReadContext& c, size_t minN, size_t maxN, float* out, const char* what) {
-  if (!j.is_array() || j.size() < minN || j.size() > maxN)
-    c.fail(fmt::format("expected {}, got {}", what, kindOf(j)));
-  for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) c.fail(fmt::format("expected {}, element {} is {}", what, i, kindOf(j[i])));
-    if (std::fabs(j[i].get<double>()) > FLT_MAX)
-      c.fail(fmt::format("expected {}, element {} is beyond a float", what, i));
-    out[i] = j[i].get<float>();
-  }
-}
-
-int hexDigit(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
-  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-  return -1;
-}
-}  // namespace
-
-void readBool(bool& v, const Json& j, ReadContext& c) {
-  if (!j.is_boolean()) c.fail(fmt::format("expected true or false, got {}", kindOf(j)));
-  v = j.get<bool>();
-}
-
-long long readInteger(const Json& j, ReadContext& c, long long lo, long long hi) {
-  long long v = 0;
-  if (j.is_number_integer()) {
-    if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(hi))
-      c.fail("integer out of range");
-    v = j.get<long long>();
-  } else if (j.is_number_float()) {
-    double d = j.get<double>();
-    // Range first: converting a double beyond long long is undefined.
-    if (!(std::fabs(d) < 9.2e18) || std::trunc(d) != d) c.fail(fmt::format("expected an integer, got {}", d));
-    v = static_cast<long long>(d);
-  } else {
-    c.fail(fmt::format("expected an integer, got {}", kindOf(j)));
-  }
-  if (v < lo || v > hi) c.fail(fmt::format("integer {} out of range", v));
-  return v;
-}
-
-double readNumber(const Json& j, ReadContext& c) {
-  if (!j.is_number()) c.fail(fmt::format("expected a number, got {}", kindOf(j)));
-  // Fields are floats: a larger number would become infinity.
-  if (std::fabs(j.get<double>()) > FLT_MAX) c.fail(fmt::format("number {} is beyond a float", j.get<double>()));
-  return j.get<double>();
-}
-
-void readString(std::string& v, const Json& j, ReadContext& c) {
-  if (!j.is_string()) c.fail(fmt::format("expected a string, got {}", kindOf(j)));
-  v = j.get<std::string>();
-}
-
-void readVec2(Vec2& v, const Json& j, ReadContext& c) {
-  float f[2] = {0, 0};
-  floats(j, c, 2, 2, f, "[x, y]");
-  v = {f[0], f[1]};
-}
-
-void readVec3(Vec3& v, const Json& j, ReadContext& c) {
-  float f[3] = {0, 0, 0};
-  floats(j, c, 2, 3, f, "[x, y] or [x, y, z]");
-  v = {f[0], f[1], f[2]};
-}
-
-void readColor(Color& v, const Json& j, ReadContext& c) {
-  if (j.is_string()) {
-    const std::string& s = j.get_ref<const std::string&>();
-    if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
-      float ch[4] = {1, 1, 1, 1};
-      bool ok = true;
-      for (size_t i = 0; i + 1 < s.size(); i += 2) {
-        int hi = hexDigit(s[i + 1]), lo = hexDigit(s[i + 2]);
-        if (hi < 0 || lo < 0) ok = false;
-        ch[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-      }
-      if (ok) {
-        v = {ch[0], ch[1], ch[2], ch[3]};
-        return;
-      }
-    }
-    c.fail(fmt::format("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"{}\"", s));
-  }
-  float f[4] = {1, 1, 1, 1};
-  floats(j, c, 3, 4, f, "a colour [r, g, b] or [r, g, b, a]");
-  v = {f[0], f[1], f[2], f[3]};
-}
-
-long long readEnum(std::type_index t, const Json& j, ReadContext& c) {
-  const EnumInfo* e = c.types().findEnum(t);
-  if (!e) c.fail(fmt::format("enum type '{}' is not registered", cppName(t)));
-  if (!j.is_string()) c.fail(fmt::format("expected a name of {} ({}), got {}", e->name, e->valueList(), kindOf(j)));
-  const long long* v = e->valueOf(j.get_ref<const std::string&>());
-  if (!v)
-    c.fail(fmt::format("'{}' is not a value of {} ({})", j.get_ref<const std::string&>(), e->name, e->valueList()));
-  return *v;
-}
-
-Json writeEnum(const TypeRegistry& r, std::type_index t, long long v) {
-  const EnumInfo* e = r.findEnum(t);
-  const std::string* n = e ? e->nameOf(v) : nullptr;
-  return n ? Json(*n) : Json(std::to_string(v));
-}
-
-std::string readPath(const Json& j, ReadContext& c) {
-  if (j.is_null()) return {};
-  if (!j.is_string()) c.fail(fmt::format("expected an object path or null, got {}", kindOf(j)));
-  return j.get<std::string>();
-}
-
-GameObject& resolveOrFail(ReadContext& c, const std::string& path) {
-  GameObject* g = c.resolve(path);
-  if (!g) c.fail(fmt::format("no object at path '{}'", path));
-  return *g;
-}
-
-void failMissingComponent(ReadContext& c, const std::string& path, std::type_index t) {
-  c.fail(fmt::format("object '{}' has no {}", path, c.types().nameOf(t)));
-}
-
-Json writeRef(const GameObject* g, const WriteContext& c) { return g ? Json(c.pathOf(*g)) : Json(nullptr); }
-
-std::string readAssetName(const Json& j, ReadContext& c, const char* kind) {
-  if (j.is_null()) return {};
-  if (!j.is_string()) c.fail(fmt::format("expected the name of a {} or null, got {}", kind, kindOf(j)));
-  return j.get<std::string>();
-}
-
-void readStruct(std::type_index t, void* v, const Json& j, ReadContext& c) {
-  const TypeInfo* info = c.types().find(t);
-  if (!info || info->kind != TypeInfo::Kind::Structure)
-    c.fail(fmt::format("structure type '{}' is not registered", cppName(t)));
-  if (info->readWhole) {
-    info->readWhole(v, j, c);
-    return;
-  }
-  if (!j.is_object()) c.fail(fmt::format("expected an object ({}), got {}", info->name, kindOf(j)));
-  for (auto it = j.begin(); it != j.end(); ++it)
-    if (!info->field(it.key())) c.fail(fmt::format("{} has no field '{}'", info->name, it.key()));
-  // In registration order, as for components.
-  for (const FieldInfo* f : info->allFields()) {
-    auto it = j.find(f->name);
-    if (it == j.end()) continue;
-    ReadContext::Sub sub(c, "." + f->name);
-    f->read(v, *it, c);
-  }
-}
-
-Json writeStruct(std::type_index t, const void* v, const WriteContext& c) {
-  const TypeInfo* info = c.types.find(t);
-  Json out = Json::object();
-  if (!info) return out;
-  if (info->writeWhole) return info->writeWhole(v, c);
-  for (const FieldInfo* f : info->allFields()) out[f->name] = f->write(v, c);
-  return out;
-}
-
-void copyStruct(std::type_index t, void* d, const void* s, CloneContext& c) {
-  const TypeInfo* info = c.types.find(t);
-  if (!info) return;
-  if (info->assignWhole) {
-    info->assignWhole(d, s);
-    return;
-  }
-  for (const FieldInfo* f : info->allFields()) f->copy(d, s, c);
-}
-
-ListenerKey keyOf(const WiredCall& w) {
-  return ListenerKey::of(w.target.get(), reinterpret_cast<std::uintptr_t>(w.method));
-}
-
-void readListeners(const Json& j, ReadContext& c, std::function<void(WiredCall)> add) {
-  if (!j.is_array()) c.fail(fmt::format("expected an array of listeners, got {}", kindOf(j)));
-  for (size_t i = 0; i < j.size(); ++i) {
-    ReadContext::Sub sub(c, fmt::format("[{}]", i));
-    const Json& e = j[i];
-    if (!e.is_object()) c.fail("a listener is an object {\"target\", \"component\", \"method\", \"arg\"}");
-    for (auto it = e.begin(); it != e.end(); ++it)
-      if (it.key() != "target" && it.key() != "component" && it.key() != "method" && it.key() != "arg")
-        c.fail(fmt::format("unknown key '{}' in a listener", it.key()));
-    if (!e.contains("target") || !e["target"].is_string()) c.fail("a listener needs a \"target\" object path");
-    if (!e.contains("method") || !e["method"].is_string()) c.fail("a listener needs a \"method\" name");
-    std::string target = e["target"].get<std::string>();
-    std::string typeName = "GameObject";
-    if (e.contains("component")) {
-      if (!e["component"].is_string()) c.fail("\"component\" is a type name");
-      typeName = e["component"].get<std::string>();
-    }
-    const TypeInfo* type = c.types().find(typeName);
-    if (!type || type->kind == TypeInfo::Kind::Structure) c.fail(fmt::format("unknown component type '{}'", typeName));
-    std::string methodName = e["method"].get<std::string>();
-    const MethodInfo* method = type->method(methodName);
-    if (!method) c.fail(fmt::format("{} has no method '{}' callable by name", type->name, methodName));
-
-    MethodArg arg;
-    std::string argPath;
-    const Json none;
-    const Json& a = e.contains("arg") ? e["arg"] : none;
-    switch (method->arg) {
-      case ArgKind::None:
-        if (!a.is_null()) c.fail(fmt::format("{}.{} takes no argument", type->name, methodName));
-        break;
-      case ArgKind::Bool:
-        if (!a.is_boolean()) c.fail(fmt::format("{}.{} takes a bool \"arg\"", type->name, methodName));
-        arg = a.get<bool>();
-        break;
-      case ArgKind::Int:
-        if (!a.is_number_integer()) c.fail(fmt::format("{}.{} takes an integer \"arg\"", type->name, methodName));
-        arg = a.get<int>();
-        break;
-      case ArgKind::Float:
-        if (!a.is_number()) c.fail(fmt::format("{}.{} takes a number \"arg\"", type->name, methodName));
-        arg = a.get<float>();
-        break;
-      case ArgKind::String:
-        if (!a.is_string()) c.fail(fmt::format("{}.{} takes a string \"arg\"", type->name, methodName));
-        arg = a.get<std::string>();
-        break;
-      case ArgKind::Object:
-        if (!a.is_string() && !a.is_null())
-          c.fail(fmt::format("{}.{} takes an object path \"arg\"", type->name, methodName));
-        if (a.is_string()) argPath = a.get<std::string>();
-        arg = Handle<GameObject>();
-        break;
-    }
-    c.defer([add, target, type, method, arg, argPath](ReadContext& rc) {
-      GameObject& g = resolveOrFail(rc, target);
-      Object* o = type->findOn(g);
-      if (!o) rc.fail(fmt::format("object '{}' has no {}", target, type->name));
-      WiredCall w{Handle<Object>(o), type, method, arg};
-      if (!argPath.empty()) w.arg = Handle<GameObject>(&resolveOrFail(rc, argPath));
-      add(std::move(w));
-    });
-  }
-}
-
-Json writeListener(const WiredCall& w, const WriteContext& c) {
-  Json out = Json::object();
-  Object* o = w.target.get();
-  const GameObject* g = nullptr;
-  if (auto* go = dynamic_cast<GameObject*>(o))
-    g = go;
-  else if (auto* comp = dynamic_cast<Component*>(o))
-    g = &comp->gameObject();
-  out["target"] = writeRef(g, c);
-  out["component"] = w.type->name;
-  out["method"] = w.method->name;
-  std::visit(
-      [&](const auto& v) {
-        using A = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<A, Handle<GameObject>>)
-          out["arg"] = writeRef(v.get(), c);
-        else if constexpr (!std::is_same_v<A, std::monostate>)
-          out["arg"] = v;
-      },
-      w.arg);
-  return out;
-}
-
-}  // namespace codec
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 
 // The reflection registry. Include it in the .cpp that registers a module's
-// types, never in a component header (it brings in the JSON library):
+// types, never in a component header. It is light on purpose (every level
+// includes it): registering records each field's FieldKind, and the JSON
+// work lives in codec.cpp. Code that reads the type information itself
+// includes type_info.h, code that reads or writes values codec.h.
 //
 //   void registerUiTypes(TypeRegistry& r) {
 //     r.enumeration<Align>("Align").value("Left", Align::Left).value("Right", Align::Right);
@@ -16,16 +19,18 @@
 // (see engine_types.h): no static initialisers, so nothing is lost when
 // linking statically.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "engine/reflect/codec.h"
-#include "engine/reflect/type_info.h"
+#include "engine/reflect/field_kind.h"
 
 namespace engine {
 
@@ -55,6 +60,7 @@ class TypeRegistry {
   // A value type with its own reader and writer:
   //   read(T&, const Json&, ReadContext&) (failing through ReadContext::fail)
   //   write(const T&, const WriteContext&) -> Json
+  // Defined in codec.h, since it needs the JSON library.
   template <class T, class R, class W>
   void value(std::string name, R read, W write);
 
@@ -99,8 +105,11 @@ class TypeRegistry {
   template <class E>
   friend class EnumBuilder;
 
+  TypeInfo& addComponent(std::string name, std::type_index t, std::unique_ptr<Component> (*create)(),
+                         bool (*isInstance)(const Object&));
+  TypeInfo& addStructure(std::string name, std::type_index t);
+  EnumInfo& addEnumeration(std::string name, std::type_index t);
   TypeInfo& add(std::unique_ptr<TypeInfo> t);
-  EnumInfo& addEnum(std::unique_ptr<EnumInfo> e);
 
   std::vector<std::unique_ptr<TypeInfo>> types_;
   std::vector<std::unique_ptr<EnumInfo>> enums_;
@@ -113,8 +122,25 @@ class TypeRegistry {
 namespace detail {
 
 [[noreturn]] void registrationError(const std::string& message);
-void checkFieldName(const TypeInfo& t, const std::string& name);
-void checkMethodName(const TypeInfo& t, const std::string& name);
+
+// A property's value goes through a copy: update runs use on a copy of the
+// owner's value and stores it back when use returns true; view only reads.
+struct PropertyAccess {
+  std::function<bool(void* owner, const std::function<bool(void*)>& use)> update;
+  std::function<void(const void* owner, const std::function<void(const void*)>& use)> view;
+};
+
+// What the builders record (type_registry.cpp); each checks the name first.
+// Fails when base is null.
+void setBase(TypeInfo& t, const TypeInfo* base);
+// at: the address of the value inside an instance.
+void addField(TypeInfo& t, std::string name, const FieldKind& k, std::function<void*(void*)> at);
+void addProperty(TypeInfo& t, std::string name, const FieldKind& k, PropertyAccess access);
+// k: the kind of a handle to the reference's target type.
+void addReference(TypeInfo& t, std::string name, const FieldKind& k, std::function<Object*(const void*)> get,
+                  std::function<void(void*, Object*)> set);
+void recordMethod(TypeInfo& t, std::string name, ArgKind arg, std::function<bool(Object&, const MethodArg&)> invoke);
+void addEnumValue(EnumInfo& e, std::string name, long long v);
 
 // The owner of a field from the instance pointer (see FieldInfo).
 template <class T, class C>
@@ -190,18 +216,14 @@ template <class T, class C, class R, class P>
 struct MethodTraits<T, R (C::*)(P) noexcept> : MethodTraits<T, R (C::*)(P)> {};
 
 template <class T, class Owner, class Arg, class F>
-MethodInfo makeMethod(std::string name, F call) {
-  MethodInfo m;
-  m.name = name;
+void addMethod(TypeInfo& t, std::string name, F call) {
   if constexpr (std::is_void_v<Arg>) {
-    m.arg = ArgKind::None;
-    m.invoke = [call](Object& o, const MethodArg&) {
+    recordMethod(t, std::move(name), ArgKind::None, [call](Object& o, const MethodArg&) {
       call(*ownerOf<T, Owner>(static_cast<void*>(&o)));
       return true;
-    };
+    });
   } else {
-    m.arg = argKindOf<Arg>();
-    m.invoke = [call, name](Object& o, const MethodArg& a) {
+    recordMethod(t, name, argKindOf<Arg>(), [call, name](Object& o, const MethodArg& a) {
       using D = std::remove_cvref_t<Arg>;
       Owner& self = *ownerOf<T, Owner>(static_cast<void*>(&o));
       if constexpr (std::is_same_v<D, GameObject>) {
@@ -227,9 +249,8 @@ MethodInfo makeMethod(std::string name, F call) {
         call(self, v);
       }
       return true;
-    };
+    });
   }
-  return m;
 }
 
 // The parameter list of a callable's operator().
@@ -258,9 +279,7 @@ class TypeBuilder {
   TypeBuilder& base() {
     static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
     static_assert(std::is_base_of_v<Component, T>, "only component types have bases");
-    const TypeInfo* b = reg_->find<B>();
-    if (!b) detail::registrationError(fmt::format("base of '{}' is not registered yet", info_->name));
-    info_->base = b;
+    detail::setBase(*info_, reg_->find<B>());
     return *this;
   }
 
@@ -274,23 +293,8 @@ class TypeBuilder {
     static_assert(std::is_lvalue_reference_v<R> && !std::is_const_v<std::remove_reference_t<R>>,
                   "a field accessor returns a non-const reference");
     using V = std::remove_reference_t<R>;
-    detail::checkFieldName(*info_, name);
-    auto self = [](const void* p) -> T& { return *detail::ownerOf<T, T>(const_cast<void*>(p)); };
-    FieldInfo f;
-    f.name = name;
-    f.typeName = codec::typeName<V>();
-    f.read = [ref, self](void* p, const Json& j, ReadContext& c) { codec::read(ref(self(p)), j, c); };
-    f.write = [ref, self](const void* p, const WriteContext& c) {
-      return codec::write(static_cast<const V&>(ref(self(p))), c);
-    };
-    f.copy = [ref, self](void* d, const void* s, CloneContext& c) {
-      codec::copy(ref(self(d)), static_cast<const V&>(ref(self(s))), c);
-    };
-    f.get = [ref, self](const void* p, const TypeRegistry& r) {
-      return codec::toValue(static_cast<const V&>(ref(self(p))), r);
-    };
-    f.set = [ref, self](void* p, const Value& v, const TypeRegistry& r) { return codec::fromValue(ref(self(p)), v, r); };
-    info_->fields.push_back(std::move(f));
+    detail::addField(*info_, std::move(name), codec::kKindOf<V>,
+                     [ref](void* p) -> void* { return std::addressof(ref(*detail::ownerOf<T, T>(p))); });
     return *this;
   }
 
@@ -301,36 +305,10 @@ class TypeBuilder {
     using Ptr = std::remove_cvref_t<decltype(std::invoke(getter, std::declval<const T&>()))>;
     static_assert(std::is_pointer_v<Ptr>, "reference() takes a getter returning a pointer");
     using P = std::remove_pointer_t<Ptr>;
-    detail::checkFieldName(*info_, name);
-    auto self = [](const void* p) -> T& { return *detail::ownerOf<T, T>(const_cast<void*>(p)); };
-    FieldInfo f;
-    f.name = name;
-    f.typeName = codec::typeName<Handle<P>>();
-    f.read = [setter, self](void* p, const Json& j, ReadContext& c) {
-      std::string path = codec::readPath(j, c);
-      T* target = &self(p);
-      std::invoke(setter, *target, static_cast<P*>(nullptr));
-      if (path.empty()) return;
-      c.defer([target, setter, path](ReadContext& rc) {
-        GameObject& g = codec::resolveOrFail(rc, path);
-        if constexpr (std::is_same_v<P, GameObject>) {
-          std::invoke(setter, *target, &g);
-        } else {
-          P* t = g.getComponent<P>();
-          if (!t) codec::failMissingComponent(rc, path, std::type_index(typeid(P)));
-          std::invoke(setter, *target, t);
-        }
-      });
-    };
-    f.write = [getter, self](const void* p, const WriteContext& c) {
-      return codec::write(Handle<P>(std::invoke(getter, self(p))), c);
-    };
-    f.copy = [getter, setter, self](void* d, const void* s, CloneContext& c) {
-      std::invoke(setter, self(d), c.remap(std::invoke(getter, self(s))));
-    };
-    f.get = [](const void*, const TypeRegistry&) { return std::optional<Value>(); };
-    f.set = [](void*, const Value&, const TypeRegistry&) { return false; };
-    info_->fields.push_back(std::move(f));
+    detail::addReference(
+        *info_, std::move(name), codec::kKindOf<Handle<P>>,
+        [getter](const void* p) -> Object* { return std::invoke(getter, *detail::ownerOf<T, T>(p)); },
+        [setter](void* p, Object* o) { std::invoke(setter, *detail::ownerOf<T, T>(p), dynamic_cast<P*>(o)); });
     return *this;
   }
 
@@ -339,42 +317,19 @@ class TypeBuilder {
   TypeBuilder& property(std::string name, G getter, S setter) {
     using V = std::remove_cvref_t<decltype(std::invoke(getter, std::declval<const T&>()))>;
     static_assert(!codec::kIsEvent<V>, "an event must be a member field");
-    detail::checkFieldName(*info_, name);
-    auto self = [](const void* p) -> T& { return *detail::ownerOf<T, T>(const_cast<void*>(p)); };
-    FieldInfo f;
-    f.name = name;
-    f.typeName = codec::typeName<V>();
-    f.read = [getter, setter, self](void* p, const Json& j, ReadContext& c) {
-      V v = std::invoke(getter, self(p));
-      bool saved = c.deferAllowed;
-      c.deferAllowed = false;
-      try {
-        codec::read(v, j, c);
-      } catch (...) {
-        c.deferAllowed = saved;
-        throw;
-      }
-      c.deferAllowed = saved;
-      std::invoke(setter, self(p), std::move(v));
-    };
-    f.write = [getter, self](const void* p, const WriteContext& c) {
-      return codec::write(V(std::invoke(getter, self(p))), c);
-    };
-    f.copy = [getter, setter, self](void* d, const void* s, CloneContext& c) {
-      V v = std::invoke(getter, self(d));
-      codec::copy(v, V(std::invoke(getter, self(s))), c);
-      std::invoke(setter, self(d), std::move(v));
-    };
-    f.get = [getter, self](const void* p, const TypeRegistry& r) {
-      return codec::toValue(V(std::invoke(getter, self(p))), r);
-    };
-    f.set = [getter, setter, self](void* p, const Value& val, const TypeRegistry& r) {
-      V v = std::invoke(getter, self(p));
-      if (!codec::fromValue(v, val, r)) return false;
-      std::invoke(setter, self(p), std::move(v));
+    detail::PropertyAccess access;
+    access.update = [getter, setter](void* p, const std::function<bool(void*)>& use) {
+      T& self = *detail::ownerOf<T, T>(p);
+      V v = std::invoke(getter, self);
+      if (!use(&v)) return false;
+      std::invoke(setter, self, std::move(v));
       return true;
     };
-    info_->fields.push_back(std::move(f));
+    access.view = [getter](const void* p, const std::function<void(const void*)>& use) {
+      const V v(std::invoke(getter, *detail::ownerOf<T, T>(p)));
+      use(&v);
+    };
+    detail::addProperty(*info_, std::move(name), codec::kKindOf<V>, std::move(access));
     return *this;
   }
 
@@ -383,20 +338,19 @@ class TypeBuilder {
   // callable taking (T&) or (T&, that argument). The result is ignored.
   template <class M>
   TypeBuilder& method(std::string name, M m) {
-    detail::checkMethodName(*info_, name);
     if constexpr (std::is_member_function_pointer_v<M>) {
       using Tr = detail::MethodTraits<T, M>;
       static_assert(std::is_base_of_v<typename Tr::Owner, T> || std::is_same_v<typename Tr::Owner, T>);
       if constexpr (std::is_void_v<typename Tr::Arg>)
-        info_->methods.push_back(detail::makeMethod<T, typename Tr::Owner, void>(
-            name, [m](typename Tr::Owner& o) { (o.*m)(); }));
+        detail::addMethod<T, typename Tr::Owner, void>(*info_, std::move(name),
+                                                       [m](typename Tr::Owner& o) { (o.*m)(); });
       else
-        info_->methods.push_back(detail::makeMethod<T, typename Tr::Owner, typename Tr::Arg>(
-            name, [m](typename Tr::Owner& o, auto&& a) { (o.*m)(std::forward<decltype(a)>(a)); }));
+        detail::addMethod<T, typename Tr::Owner, typename Tr::Arg>(
+            *info_, std::move(name), [m](typename Tr::Owner& o, auto&& a) { (o.*m)(std::forward<decltype(a)>(a)); });
     } else {
       using Tr = detail::CallableTraits<M>;
       static_assert(std::is_base_of_v<typename Tr::Owner, T> || std::is_same_v<typename Tr::Owner, T>);
-      info_->methods.push_back(detail::makeMethod<T, typename Tr::Owner, typename Tr::Arg>(name, m));
+      detail::addMethod<T, typename Tr::Owner, typename Tr::Arg>(*info_, std::move(name), m);
     }
     return *this;
   }
@@ -423,8 +377,7 @@ class EnumBuilder {
  public:
   explicit EnumBuilder(EnumInfo& e) : info_(&e) {}
   EnumBuilder& value(std::string name, E v) {
-    if (info_->valueOf(name)) detail::registrationError(fmt::format("enum '{}' has '{}' twice", info_->name, name));
-    info_->values.emplace_back(std::move(name), static_cast<long long>(v));
+    detail::addEnumValue(*info_, std::move(name), static_cast<long long>(v));
     return *this;
   }
 
@@ -435,11 +388,11 @@ class EnumBuilder {
 template <class T>
 TypeBuilder<T> TypeRegistry::type(std::string name) {
   static_assert(std::is_base_of_v<Component, T>, "type<T>() registers components; use structure<T>()");
-  auto info = std::make_unique<TypeInfo>(std::move(name), std::type_index(typeid(T)), TypeInfo::Kind::Component);
+  std::unique_ptr<Component> (*create)() = nullptr;
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-    info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-  info->isInstance = [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; };
-  TypeInfo& ref = add(std::move(info));
+    create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+  TypeInfo& ref = addComponent(std::move(name), std::type_index(typeid(T)), create,
+                               [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; });
   return TypeBuilder<T>(*this, ref);
 }
 
@@ -447,25 +400,13 @@ template <class T>
 TypeBuilder<T> TypeRegistry::structure(std::string name) {
   static_assert(!std::is_base_of_v<Object, T>, "structures are plain values");
   static_assert(std::is_default_constructible_v<T> && std::is_copy_assignable_v<T>);
-  auto info = std::make_unique<TypeInfo>(std::move(name), std::type_index(typeid(T)), TypeInfo::Kind::Structure);
-  TypeInfo& ref = add(std::move(info));
-  return TypeBuilder<T>(*this, ref);
-}
-
-template <class T, class R, class W>
-void TypeRegistry::value(std::string name, R read, W write) {
-  static_assert(!std::is_base_of_v<Object, T> && std::is_default_constructible_v<T> && std::is_copy_assignable_v<T>);
-  auto info = std::make_unique<TypeInfo>(std::move(name), std::type_index(typeid(T)), TypeInfo::Kind::Structure);
-  info->readWhole = [read](void* p, const Json& j, ReadContext& c) { read(*static_cast<T*>(p), j, c); };
-  info->writeWhole = [write](const void* p, const WriteContext& c) { return Json(write(*static_cast<const T*>(p), c)); };
-  info->assignWhole = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
-  add(std::move(info));
+  return TypeBuilder<T>(*this, addStructure(std::move(name), std::type_index(typeid(T))));
 }
 
 template <class E>
 EnumBuilder<E> TypeRegistry::enumeration(std::string name) {
   static_assert(std::is_enum_v<E>);
-  return EnumBuilder<E>(addEnum(std::make_unique<EnumInfo>(std::move(name), std::type_index(typeid(E)))));
+  return EnumBuilder<E>(addEnumeration(std::move(name), std::type_index(typeid(E))));
 }
 
 }  // namespace engine

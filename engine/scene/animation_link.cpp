@@ -4,6 +4,7 @@
 
 #include "engine/animation/animation_bindings.h"
 #include "engine/log/log.h"
+#include "engine/reflect/type_info.h"
 #include "engine/reflect/type_registry.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "engine/scene/clone.h"
 
 #include "engine/context/context.h"
+#include "engine/reflect/codec.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene_error.h"
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "engine/context/context.h"
+#include "engine/reflect/codec.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene_error.h"
 #include "engine/scene/scene_files.h"

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_dump.h"
 
 #include "engine/object/scene.h"
+#include "engine/reflect/codec.h"
 #include "engine/reflect/type_registry.h"
 
 namespace engine {

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/device_info.h"
 #include "engine/platform/files.h"
+#include "engine/reflect/type_info.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"

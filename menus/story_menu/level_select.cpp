@@ -47,7 +47,11 @@ void LevelPanel_LevelButton::UpdateSelf() {
   GameManager* gm = GameManager::instance();
   isEnabled = gm && gm->lastUnlockedLevel() >= level;
   bool skipped = isEnabled && gm->IsLevelSkipped(level);
-  const engine::SpriteRef& sprite = !isEnabled ? disabledSprite : skipped ? skippedSprite : enabledSprite;
+  bool solved = isEnabled && !skipped && gm->lastUnlockedLevel() > level && !solvedSprite.name.empty();
+  const engine::SpriteRef& sprite = !isEnabled ? disabledSprite
+                                    : skipped  ? skippedSprite
+                                    : solved   ? solvedSprite
+                                               : enabledSprite;
   if (imageRenderer) imageRenderer->setSprite(sprite.name);
   if (skippedTextField) skippedTextField->setActive(skipped);
 }

@@ -21,6 +21,9 @@ class LevelPanel_LevelButton : public engine::Component {
   engine::SpriteRef enabledSprite;
   engine::SpriteRef disabledSprite;
   engine::SpriteRef skippedSprite;
+  // Levels already solved, so that the one to play next stands out; none
+  // shows them as playable.
+  engine::SpriteRef solvedSprite;
   engine::Handle<engine::GameObject> skippedTextField;
   engine::Handle<engine::Label> levelTextField;
   engine::Handle<engine::Button> button;
@@ -28,7 +31,7 @@ class LevelPanel_LevelButton : public engine::Component {
   int level = 0;
 
   LevelPanel_LevelButton& Init(int levelIndex);
-  // The look by the progress: locked, skipped or playable.
+  // The look by the progress: locked, skipped, solved or the one to play.
   void UpdateSelf();
 };
 

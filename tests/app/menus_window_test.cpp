@@ -18,10 +18,10 @@ using nlohmann::json;
 
 // The story tiles' card colours (scene data of the start screen).
 const std::map<std::string, Rgba> kCards{
-    {"Tom", {232, 163, 61, 255}},      {"Emily", {123, 196, 127, 255}},    {"Joe", {141, 110, 99, 255}},
-    {"Family", {239, 138, 138, 255}},  {"Agent", {84, 110, 122, 255}},     {"Betty", {186, 104, 200, 255}},
-    {"Prison", {120, 144, 156, 255}},  {"Fitness", {79, 195, 247, 255}},   {"SmithJoe", {161, 136, 127, 255}},
-    {"SmithJoe2", {255, 183, 77, 255}}, {"CaptainMary", {77, 182, 172, 255}}, {"ComingSoon", {158, 158, 158, 255}}};
+    {"Tom", {180, 83, 9, 255}},        {"Emily", {46, 125, 50, 255}},       {"Joe", {141, 110, 99, 255}},
+    {"Family", {173, 20, 87, 255}},    {"Agent", {84, 110, 122, 255}},      {"Betty", {142, 36, 170, 255}},
+    {"Prison", {69, 90, 100, 255}},    {"Fitness", {2, 119, 189, 255}},     {"SmithJoe", {135, 109, 99, 255}},
+    {"SmithJoe2", {154, 91, 0, 255}},  {"CaptainMary", {0, 121, 107, 255}}, {"ComingSoon", {97, 97, 97, 255}}};
 const std::string kTile = "StoryButton";
 
 const json* findObject(const json& objects, const std::string& name) {
@@ -144,9 +144,9 @@ TEST_F(MenusWindowTest, AWonLevelShowsTheLevelCompleteScreenWhoseNextGoesOnAndTh
   ASSERT_EQ(d["scene"], "NextLevel");
   Shot shot(png());
   ASSERT_TRUE(shot.ok());
-  expectColour(shot, 250, 200, {63, 163, 77, 255}, "the next button");
-  expectColour(shot, 115, 510, {232, 163, 61, 255}, "the +20 advert button");
-  expectColour(shot, 590, 375, {59, 125, 216, 255}, "the share button");
+  expectColour(shot, 250, 200, {46, 125, 50, 255}, "the next button");
+  expectColour(shot, 115, 510, {180, 83, 9, 255}, "the +20 advert button");
+  expectColour(shot, 590, 375, {21, 101, 192, 255}, "the share button");
 
   // Next goes on to the second level (the first press of a run); won too,
   // the second press, with the desktop's advert ready by then, opens the
@@ -161,6 +161,31 @@ TEST_F(MenusWindowTest, AWonLevelShowsTheLevelCompleteScreenWhoseNextGoesOnAndTh
                         {"frame": 780, "tap": "Canvas/Panel/NextButton"}])",
           "900");
   EXPECT_EQ(d["scene"], "WheelScreen");
+}
+
+// The wheel is a round disc of eight coloured slices in the prize table's
+// order, counter-clockwise from the pointer; the balance shows beside it.
+TEST_F(MenusWindowTest, TheWheelScreenDrawsARoundWheelOfEightSlicesAndTheBalance) {
+  json d = run("WheelScreen", "[]", "5");
+  ASSERT_EQ(d["scene"], "WheelScreen");
+  Shot shot(png());
+  ASSERT_TRUE(shot.ok());
+  const Rgba slices[8] = {{246, 196, 69, 255}, {198, 40, 40, 255}, {246, 196, 69, 255}, {21, 101, 192, 255},
+                          {246, 196, 69, 255}, {106, 27, 154, 255}, {246, 196, 69, 255}, {46, 125, 50, 255}};
+  const int cx = 540, cy = 960 + 120;  // the wheel's centre, y up
+  for (int i = 0; i < 8; ++i) {
+    // Between the prize's picture and the rim.
+    double a = (90.0 + 45.0 * i) * 3.14159265 / 180.0;
+    int x = cx + static_cast<int>(std::lround(395 * std::cos(a)));
+    int y = cy + static_cast<int>(std::lround(395 * std::sin(a)));
+    expectColour(shot, x, y, slices[i], ("slice " + std::to_string(i)).c_str());
+  }
+  // Round: the wheel's square box shows the screen's ground at its corners.
+  for (int sx : {-1, 1})
+    for (int sy : {-1, 1}) expectColour(shot, cx + sx * 420, cy + sy * 420, {243, 233, 210, 255}, "outside the rim");
+  const json* amount = object(d, "Amount");
+  ASSERT_NE(amount, nullptr);
+  EXPECT_EQ((*amount)["text"], "50");
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // writes at exit tells what happened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "app_run.h"
@@ -168,25 +172,38 @@ TEST(HeadlessReplay, TheSameTimelineEndsInTheSameSceneOnEveryRun) {
   }
 }
 
+// The level tests' solutions, sorted: each is a case of its own, so that
+// the shards of the suite replay them side by side.
+std::vector<std::filesystem::path> levelSolutions() {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> out;
+  for (const auto& e : fs::recursive_directory_iterator(fs::path(__FILE__).parent_path().parent_path() / "levels"))
+    if (e.path().parent_path().filename() == "solutions" && e.path().extension() == ".json") out.push_back(e.path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST(HeadlessReplay, TheLevelTestsHaveSolutionsToReplay) { EXPECT_GE(levelSolutions().size(), 18u); }
+
 // The level tests' solutions play in the app as in the tests: each, replayed
 // headless, leaves its level for the next scene.
-TEST(HeadlessReplay, EverySolutionOfTheLevelTestsWinsItsLevelInTheApp) {
-  namespace fs = std::filesystem;
+class EverySolutionOfTheLevelTests : public testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(EverySolutionOfTheLevelTests, WinsItsLevelInTheApp) {
   TempFolder tmp;
-  int played = 0;
-  for (const auto& e : fs::recursive_directory_iterator(fs::path(__FILE__).parent_path().parent_path() / "levels")) {
-    if (e.path().parent_path().filename() != "solutions" || e.path().extension() != ".json") continue;
-    std::string scene = e.path().stem().string();
-    fs::remove_all(tmp / "data");
-    auto dump = tmp / "dump.json";
-    RunResult r = runTanglewit(tmp, {"--headless", "--scene", scene, "--input", e.path().string(), "--seconds", "20",
-                                     "--dump", dump.string()});
-    ASSERT_EQ(r.exitCode, 0) << scene << ": " << r.err;
-    EXPECT_NE(json::parse(readAll(dump))["scene"], scene) << scene << " was not won";
-    ++played;
-  }
-  EXPECT_GE(played, 18);
+  const std::filesystem::path& solution = GetParam();
+  std::string scene = solution.stem().string();
+  auto dump = tmp / "dump.json";
+  RunResult r = runTanglewit(tmp, {"--headless", "--scene", scene, "--input", solution.string(), "--seconds", "20",
+                                   "--dump", dump.string()});
+  ASSERT_EQ(r.exitCode, 0) << scene << ": " << r.err;
+  EXPECT_NE(json::parse(readAll(dump))["scene"], scene) << scene << " was not won";
 }
+
+INSTANTIATE_TEST_SUITE_P(HeadlessReplay, EverySolutionOfTheLevelTests, testing::ValuesIn(levelSolutions()),
+                         [](const testing::TestParamInfo<std::filesystem::path>& solution) {
+                           return solution.param.stem().string();
+                         });
 
 }  // namespace
 }  // namespace tanglewit::test

@@ -11,6 +11,7 @@
 #include "core/register_core_types.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/reflect/engine_types.h"
+#include "engine/reflect/type_info.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene_manager.h"
 #include "support/game_harness.h"

@@ -5,6 +5,7 @@
 #include "core/menu_links.h"
 #include "core/register_core_types.h"
 #include "engine/reflect/engine_types.h"
+#include "engine/reflect/type_info.h"
 #include "engine/reflect/type_registry.h"
 #include "menus/menus.h"
 #include "support/game_harness.h"

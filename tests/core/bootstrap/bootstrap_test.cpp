@@ -11,6 +11,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/context/context.h"
 #include "engine/object/component.h"
+#include "engine/reflect/type_info.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/font_library.h"

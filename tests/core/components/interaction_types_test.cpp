@@ -10,6 +10,7 @@
 #include "core/components/gesture_types.h"
 #include "engine/context/context.h"
 #include "engine/reflect/engine_types.h"
+#include "engine/reflect/type_info.h"
 #include "engine/reflect/type_registry.h"
 
 namespace core_test {

@@ -4,6 +4,7 @@
 #include "engine/log/log.h"
 #include "engine/reflect/engine_types.h"
 #include "engine/reflect/probe_types.h"
+#include "engine/reflect/type_info.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/graphic.h"
 

@@ -15,6 +15,7 @@
 #include "app/game_modules.h"
 #include "core/register_core_types.h"
 #include "engine/reflect/engine_types.h"
+#include "engine/reflect/type_info.h"
 #include "engine/reflect/type_registry.h"
 #include "support/game_harness.h"
 

@@ -22,66 +22,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_events.h"
 #include "level_fixture.h"
+#include "tests/support/scene_names.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
+using scene_names::levelScenes;
 using level_test::LevelTest;
-
-struct Box {
-  float x0, y0, x1, y1;
-  bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
-
-Box worldBox(const engine::Transform& t) {
-  engine::Vec3 c[4];
-  t.worldCorners(c);
-  Box b{c[0].x, c[0].y, c[0].x, c[0].y};
-  for (const auto& p : c) b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
-  return b;
-}
-
-double luminance(engine::Color c) {
-  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
-}
-
-// The contrast ratio of two colours, 1 (none) to 21.
-double contrast(engine::Color a, engine::Color b) {
-  double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-bool under(const engine::GameObject& g, const engine::GameObject& root) {
-  for (const engine::GameObject* p = &g; p; p = p->parent())
-    if (p == &root) return true;
-  return false;
-}
-
-bool contains(const Box& b, float x, float y) { return x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1; }
-
-// What the label at `index` of the draw order is drawn on: the last plain
-// coloured image before it under its centre; nullopt over a picture.
-std::optional<engine::Color> ground(const std::vector<engine::Graphic*>& drawn, size_t index) {
-  Box own = worldBox(drawn[index]->transform());
-  float cx = (own.x0 + own.x1) / 2, cy = (own.y0 + own.y1) / 2;
-  for (size_t j = index; j-- > 0;) {
-    auto* image = dynamic_cast<engine::Image*>(drawn[j]);
-    if (!image || image->color().a < 0.5f || !contains(worldBox(image->transform()), cx, cy)) continue;
-    if (image->hasSprite()) return std::nullopt;
-    return image->color();
-  }
-  return std::nullopt;
-}
-
-std::vector<std::string> levelScenes() {
-  std::vector<std::string> out;
-  for (const auto& entry : std::filesystem::directory_iterator(harness::gameAssetsDir() / "scenes")) {
-    std::string name = entry.path().stem().string();
-    if (std::isdigit(static_cast<unsigned char>(name.back()))) out.push_back(name);
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
+using namespace screen_text;
 
 TEST_F(LevelTest, NothingCoversTheQuestionAndEveryCaptionStandsOutFromItsGround) {
   for (const std::string& scene : levelScenes()) {

@@ -1,7 +1,8 @@
 // Every level's solving timeline, replayed through its scene in English,
-// Arabic and Turkish, passes it once and when the timeline says. The levels
-// are found by their files: every solution, and every planned level whose
-// scene exists (which then needs a solution).
+// Arabic and Turkish, passes it once and when the timeline says; a level
+// whose answer depends on the language is replayed in every language. The
+// levels are found by their files: every solution, and every planned level
+// whose scene exists (which then needs a solution).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/localization/language.h"
 #include "core/localization/strings.h"
 #include "engine/input/input_timeline.h"
 #include "level_fixture.h"
@@ -28,6 +30,7 @@ using nlohmann::json;
 // A drag may solve a few frames before its end.
 constexpr double kDefaultTolerance = 4.0 / 60;
 
+// Every level is played in these, started on a device in the language.
 struct ReplayLanguage {
   const char* code;  // as in the language files' names
   engine::SystemLanguage device;
@@ -37,6 +40,12 @@ constexpr ReplayLanguage kLanguages[] = {
     {"ar", engine::SystemLanguage::Arabic},
     {"tr", engine::SystemLanguage::Turkish},
 };
+
+std::vector<std::string> allLanguageCodes() {
+  std::vector<std::string> codes;
+  for (int i = 0; i < kLanguageCount; ++i) codes.push_back(languageFileCode(static_cast<Language>(i)));
+  return codes;
+}
 
 json readJson(const fs::path& file) {
   std::ifstream in(file);
@@ -50,6 +59,8 @@ struct SolutionCase {
   std::string language;  // empty: the scene is on none of the replayed lists
   std::string name() const { return scene + "_" + (language.empty() ? std::string("nolist") : language); }
 };
+
+void PrintTo(const SolutionCase& c, std::ostream* os) { *os << c.name(); }
 
 // Scenes of the plan's levels that exist, and every scene with a solution.
 std::set<std::string> levelScenes(std::vector<std::string>& stories) {
@@ -91,14 +102,40 @@ bool onList(const std::string& language, const std::vector<std::pair<std::string
   return false;
 }
 
+// A table keyed by language names, such as a Language_String_Dict of
+// answers, anywhere in a scene's data.
+bool holdsLanguageTable(const json& v) {
+  if (v.is_object() && !v.empty()) {
+    bool table = true;
+    for (const auto& [key, value] : v.items()) table = table && parseLanguage(key).has_value();
+    if (table) return true;
+  }
+  if (v.is_structured())
+    for (const json& child : v)
+      if (holdsLanguageTable(child)) return true;
+  return false;
+}
+
+// A level's answer depends on the language when its scene holds a table per
+// language or its solution plays some steps in some languages only.
+bool dependsOnLanguage(const std::string& scene) {
+  fs::path file = level_test::solution(scene);
+  if (fs::exists(file))
+    if (auto timeline = engine::InputTimeline::load(file); timeline && timeline->hasLanguageEntries()) return true;
+  return holdsLanguageTable(readJson(harness::gameAssetsDir() / "scenes" / (scene + ".json")));
+}
+
 std::vector<SolutionCase> solutionCases() {
   std::vector<std::string> stories;
   std::vector<SolutionCase> out;
   for (const std::string& scene : levelScenes(stories)) {
     auto levels = splits(scene, stories);
     size_t before = out.size();
-    for (const ReplayLanguage& l : kLanguages)
-      if (onList(l.code, levels)) out.push_back({scene, l.code});
+    std::vector<std::string> codes;
+    for (const ReplayLanguage& l : kLanguages) codes.push_back(l.code);
+    if (dependsOnLanguage(scene)) codes = allLanguageCodes();
+    for (const std::string& code : codes)
+      if (onList(code, levels)) out.push_back({scene, code});
     if (out.size() == before) out.push_back({scene, ""});
   }
   return out;
@@ -113,6 +150,14 @@ engine::SystemLanguage deviceLanguage(const std::string& code) {
 class Solution : public LevelTest, public ::testing::WithParamInterface<SolutionCase> {
  protected:
   Solution() : LevelTest(deviceLanguage(GetParam().language)) {}
+  // The other languages are chosen in the game, as the language popup does,
+  // before the level opens. False when the language's files fail.
+  static bool chooseLanguage(const std::string& code) {
+    if (languageFileCode(Strings::curLang()) == code) return true;
+    for (int i = 0; i < kLanguageCount; ++i)
+      if (languageFileCode(static_cast<Language>(i)) == code) return Strings::curLang(static_cast<Language>(i));
+    return false;
+  }
 };
 
 TEST_P(Solution, ReplayedThroughTheScenePassesItOnceWhenItSays) {
@@ -125,6 +170,7 @@ TEST_P(Solution, ReplayedThroughTheScenePassesItOnceWhenItSays) {
   ASSERT_TRUE(timeline->passAfter) << file.string() << " needs \"passAfter\": the seconds from its end to the pass";
   double tolerance = timeline->tolerance.value_or(kDefaultTolerance);
 
+  ASSERT_TRUE(chooseLanguage(c.language)) << c.language;
   open(c.scene);
   ASSERT_EQ(languageFileCode(Strings::curLang()), c.language);
   game.replay(file);

@@ -12,6 +12,7 @@
 #include "engine/prefs/store.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "menus/menus_fixture.h"
 #include "menus/rewards/wheel_panel.h"
 
@@ -115,6 +116,61 @@ TEST_F(WheelTest, ASpinTurnsClockwiseThroughItsWholeTurnsAndRestsOnItsSegment) {
     game.services().adMediation->setAvailable(true);
     game.advance(4);
   }
+}
+
+// The direction from the wheel's centre to a world point, in degrees
+// counter-clockwise from the pointer (straight up), -180 to 180.
+float fromPointer(engine::Vec3 centre, engine::Vec3 p) {
+  constexpr float kDeg = 180.0f / 3.14159265f;
+  return std::remainder(std::atan2(p.y - centre.y, p.x - centre.x) * kDeg - 90.0f, 360.0f);
+}
+
+// Where a spin stops, the slice and the prize under the pointer are those of
+// the segment it stopped on, in the order of the prize table.
+TEST_F(WheelTest, ASpinStopsWithItsPrizeUnderThePointer) {
+  const char* prizes[] = {"+20", "VIP", "+30", "-10%", "+40", "-50%", "+50", "-20%"};
+  for (int segment = 0; segment < 8; ++segment) {
+    SCOPED_TRACE(segment);
+    openWheel();
+    wheel().Spin(segment);
+    game.advance(3.05);
+    engine::Vec3 centre = object(kWheel).transform().position();
+    EXPECT_NEAR(fromPointer(centre, object("Canvas/Panel/Pointer").transform().position()), 0, 0.5f);
+    int under = -1, nearest = -1;
+    float best = 360;
+    for (int i = 0; i < 8; ++i) {
+      // Each slice is an eighth of the disc, fanning counter-clockwise from
+      // its rectangle's top: its middle lies 22.5 degrees past the top.
+      const std::string slice = std::string(kWheel) + "/Slice" + std::to_string(i);
+      auto& image = component<engine::Image>(slice);
+      ASSERT_EQ(image.type(), engine::ImageType::Filled);
+      ASSERT_EQ(image.fillMethod(), engine::FillMethod::Radial360);
+      ASSERT_EQ(image.fillOrigin(), 2);
+      ASSERT_FALSE(image.fillClockwise());
+      EXPECT_FLOAT_EQ(image.fillAmount(), 0.125f);
+      constexpr float kMiddle = 112.5f * 3.14159265f / 180.0f;
+      engine::Vec3 middle =
+          object(slice).transform().transformPoint({100 * std::cos(kMiddle), 100 * std::sin(kMiddle), 0});
+      if (std::abs(fromPointer(centre, middle)) < 22.5f) under = i;
+      const std::string label = std::string(kWheel) + "/Segment" + std::to_string(i) + "/Label";
+      float off = std::abs(fromPointer(centre, object(label).transform().position()));
+      if (off < best) best = off, nearest = i;
+    }
+    EXPECT_EQ(under, segment);
+    ASSERT_NE(nearest, -1);
+    EXPECT_EQ(text(std::string(kWheel) + "/Segment" + std::to_string(nearest) + "/Label"), prizes[segment]);
+  }
+}
+
+TEST_F(WheelTest, TheBalanceShowsAndFollowsACoinPrize) {
+  openWheel();
+  const std::string amount = "Canvas/Panel/Coins/Amount";
+  EXPECT_TRUE(shown(amount));
+  EXPECT_EQ(text(amount), std::to_string(gm().coins()));
+  int before = gm().coins();
+  wheel().Spin(static_cast<int>(Reward::coin30));
+  game.advance(4.1);
+  EXPECT_EQ(text(amount), std::to_string(before + 30));
 }
 
 struct PrizeCase {

@@ -1,4 +1,6 @@
 // Level select: the current story's levels on pages of five.
+#include <string>
+
 #include "engine/ui/image.h"
 #include "menus/story_menu/level_select.h"
 #include "tests/menus/menus_fixture.h"
@@ -103,20 +105,31 @@ TEST_F(LevelSelectTest, LockedLevelsAreInertAndUnlockedOnesOpen) {
   EXPECT_EQ(gm().currentLevel(), 2);
 }
 
+std::string icon(int n) { return "Canvas/LevelsPanel/LevelPage/Level" + std::to_string(n) + "/Icon"; }
+
 TEST_F(LevelSelectTest, SkippedLevelsAreMarkedUntilSolved) {
   game.loadScene("StartScreen");
   gm().currentStory = Story::Tom;
   gm().SetLevelSkipped(1);
   open(Story::Tom, 3);
-  EXPECT_EQ(component<engine::Image>("Canvas/LevelsPanel/LevelPage/Level1/Icon").sprite(), "emoji:⏭️");
+  EXPECT_EQ(component<engine::Image>(icon(1)).sprite(), "emoji:⏭️");
   EXPECT_TRUE(shown("Canvas/LevelsPanel/LevelPage/Level1/Skipped"));
-  EXPECT_EQ(component<engine::Image>("Canvas/LevelsPanel/LevelPage/Level2/Icon").sprite(), "emoji:🟢");
   EXPECT_FALSE(shown("Canvas/LevelsPanel/LevelPage/Level2/Skipped"));
 
   gm().SetLevelNotSkipped(1);
   button(0, 0).UpdateSelf();
-  EXPECT_EQ(component<engine::Image>("Canvas/LevelsPanel/LevelPage/Level1/Icon").sprite(), "emoji:🟢");
+  EXPECT_EQ(component<engine::Image>(icon(1)).sprite(), "emoji:✅");
   EXPECT_FALSE(shown("Canvas/LevelsPanel/LevelPage/Level1/Skipped"));
+}
+
+// Solved levels, the one to play next and the locked ones each look their own.
+TEST_F(LevelSelectTest, SolvedLevelsStandApartFromTheOneToPlayAndTheLockedOnes) {
+  open(Story::Tom, 3);
+  EXPECT_EQ(component<engine::Image>(icon(1)).sprite(), "emoji:✅");
+  EXPECT_EQ(component<engine::Image>(icon(2)).sprite(), "emoji:✅");
+  EXPECT_EQ(component<engine::Image>(icon(3)).sprite(), "emoji:🟢");
+  EXPECT_EQ(component<engine::Image>(icon(4)).sprite(), "emoji:🔒");
+  EXPECT_TRUE(button(0, 1).isEnabled) << "a solved level opens again";
 }
 
 TEST_F(LevelSelectTest, CloseGoesBackToTheLevelThePlayerCameFrom) {
