@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <random>
 #include <string_view>
 
 #include "app/test_scenes.h"
+#include "engine/context/context.h"
 #include "engine/sdl/sdl_input.h"
 
 namespace tanglewit {
@@ -39,12 +41,15 @@ std::string helpText() {
       "  --assets DIR        the read-only game data folder (default: the built-in one)\n"
       "  --data DIR          the writable data folder (default: $XDG_DATA_HOME/tanglewit)\n"
       "  --settings FILE     deployment settings laid over assets/settings.json\n"
-      "  --lang CODE         the system language the game sees (en, tr, ar, zh-Hant, ...)\n"
+      "  --lang CODE         the system language the game sees: a locale (en, tr, ar, zh-Hant, ...) or\n"
+      "                      the game's own code (kr, jp, cnt, cz, ...); Hindi, Malay and simplified\n"
+      "                      Chinese show English until the settings' language popup picks them\n"
       "  --input FILE        replay a JSON input timeline instead of the mouse and keys\n"
       "                      (headless, give --frames or --seconds too)\n"
       "  --dump FILE         at exit, write the scene tree and the run's state as JSON\n"
       "  --size WxH          window size in screen points (default 540x960)\n"
       "  --vsync             wait for the display's refresh instead of the frame timer\n"
+      "  --seed N            seed the random source (default: new each run; an --input replay: fixed)\n"
       "  --help              this text\n"
       "\n"
       "keys and mouse in the window:\n";
@@ -90,6 +95,15 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         return r;
       }
       o.seconds = s;
+    } else if (a == "--seed") {
+      if (!value(v)) return r;
+      std::uint64_t n = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc{} || p != v.data() + v.size()) {
+        r.error = "--seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'";
+        return r;
+      }
+      o.seed = n;
     } else if (a == "--size") {
       if (!value(v)) return r;
       auto x = v.find('x');
@@ -132,6 +146,15 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
   else if (o.headless && !o.input.empty() && !o.frames && !o.seconds)
     r.error = "a headless replay (--headless --input) needs --frames N or --seconds S to say how long it runs";
   return r;
+}
+
+std::uint64_t randomSeedFor(const Options& o) {
+  if (o.seed) return *o.seed;
+  // A replay draws as every other replay of it, so that a solution repeats.
+  if (!o.input.empty()) return engine::ContextDef{}.randomSeed;
+  // Every other run draws its own numbers, from the system's entropy.
+  std::random_device entropy;
+  return (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
 }
 
 }  // namespace tanglewit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ struct Options {
   std::string lang;
   std::string input;
   std::string dump;
+  // The random source's seed; none: the system's entropy, or a fixed seed
+  // for an --input replay.
+  std::optional<std::uint64_t> seed;
   int width = 540;
   int height = 960;
   bool vsync = false;
@@ -31,5 +35,8 @@ struct ParsedOptions {
 
 ParsedOptions parseOptions(int argc, const char* const* argv);
 std::string helpText();
+
+// The seed the run's random source starts from.
+std::uint64_t randomSeedFor(const Options& options);
 
 }  // namespace tanglewit

@@ -9,12 +9,15 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "app/game_modules.h"
 #include "app/test_scenes.h"
 #include "core/bootstrap/bootstrap.h"
 #include "core/game_manager/game_manager.h"
 #include "core/game_manager/scene_lookup.h"
+#include "core/localization/language.h"
 #include "core/localization/strings.h"
 #include "core/settings/game_settings.h"
 #include "engine/audio/audio_system.h"
@@ -65,6 +68,23 @@ std::vector<std::string> linesFrom(const fs::path& file, std::uintmax_t offset) 
   return out;
 }
 
+// --lang: a locale, or the game's own code as its language files and level
+// lists write it. Most of those codes are locales too; these are not.
+std::optional<SystemLanguage> languageFromFlag(std::string_view code) {
+  if (SystemLanguage l = languageFromLocale(code); l != SystemLanguage::Unknown) return l;
+  std::string upper(code);
+  for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  static constexpr std::pair<Language, SystemLanguage> kOwnCodes[] = {
+      {Language::CNS, SystemLanguage::ChineseSimplified}, {Language::CNT, SystemLanguage::ChineseTraditional},
+      {Language::VN, SystemLanguage::Vietnamese},         {Language::KR, SystemLanguage::Korean},
+      {Language::JP, SystemLanguage::Japanese},           {Language::CZ, SystemLanguage::Czech},
+  };
+  if (std::optional<Language> own = parseLanguage(upper))
+    for (auto [game, system] : kOwnCodes)
+      if (game == *own) return system;
+  return std::nullopt;
+}
+
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr const char* kDebugLogFile = "debug.log";
 constexpr long kHeadlessDefaultFrames = 60;
@@ -85,9 +105,9 @@ int run(const Options& o) {
 
   std::optional<SystemLanguage> language;
   if (!o.lang.empty()) {
-    SystemLanguage l = languageFromLocale(o.lang);
-    if (l == SystemLanguage::Unknown) return fail("unknown language code '{}' (try en, tr, ar, zh-Hans, zh-Hant, pt-BR ...)", o.lang);
-    language = l;
+    language = languageFromFlag(o.lang);
+    if (!language)
+      return fail("unknown language code '{}' (try en, tr, ar, zh-Hans, zh-Hant, pt-BR ..., or the game's own kr, jp, cnt ...)", o.lang);
   }
 
   std::optional<InputTimeline> timeline;
@@ -102,6 +122,7 @@ int run(const Options& o) {
   ContextDef app;
   app.appName = "tanglewit";
   app.appTitle = "Tanglewit 2";
+  app.randomSeed = randomSeedFor(o);
   Context ctx(app);
   fs::path writable = o.data.empty() ? defaultWritableFolder() : fs::path(o.data);
   fs::create_directories(writable, ec);
@@ -110,6 +131,7 @@ int run(const Options& o) {
   // file in the data folder.
   ctx.log().setStderrThreshold(LogLevel::Warning);
   ctx.log().openFile((writable / kDebugLogFile).string());
+  logInfo("random seed {} (--seed repeats this run's draws)", app.randomSeed);
   // Headless, a background load takes a fixed number of frames, so that the
   // same --input timeline ends the same way on every run.
   GameSystems game = setUpGame(ctx, {.assets = assets, .data = writable, .modules = gameModules(), .framedLoads = o.headless});

@@ -2,8 +2,14 @@
 # third-party headers come in as system headers (see tw_link_system).
 
 function(tw_warnings target)
+  # Errors for our scripts and CI; a packager's compiler may warn where ours
+  # does not, and the build goes on.
+  set(werror)
+  if(TANGLEWIT_WERROR)
+    set(werror -Werror)
+  endif()
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Werror
+    -Wall -Wextra -Wpedantic ${werror}
     -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Wunused
     -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
     -Wno-missing-field-initializers)

@@ -24,7 +24,8 @@ parallel=${FUZZ_PARALLEL:-4}
 build=build/fuzz
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE= \
-  -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" -DTANGLEWIT_FUZZ=ON -DTANGLEWIT_TESTS=OFF -DTANGLEWIT_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" -DTANGLEWIT_FUZZ=ON -DTANGLEWIT_TESTS=OFF -DTANGLEWIT_BENCH=OFF \
+  -DTANGLEWIT_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs" --target fuzz_targets
 [ "$mode" = build ] && exit 0
 

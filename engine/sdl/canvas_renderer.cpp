@@ -349,7 +349,7 @@ void CanvasRenderer::drawLabel(Label& label, const Camera* cam) {
   const TextLayout& layout = label.layout();
   for (const GlyphRun& run : layout.runs) {
     if (run.text.empty() || !run.font || run.color.a <= 0) continue;
-    const TextTexture* tt = text(run.font, run.text);
+    const TextTexture* tt = text(run.font, run.text, run.script);
     if (!tt) continue;
     // The picture's top edge is the ascent above the baseline.
     float x0 = run.origin.x, x1 = x0 + static_cast<float>(tt->width);
@@ -492,15 +492,22 @@ void CanvasRenderer::evictPixels() {
   }
 }
 
-const CanvasRenderer::TextTexture* CanvasRenderer::text(const Font* font, const std::string& utf8) {
+const CanvasRenderer::TextTexture* CanvasRenderer::text(const Font* font, const std::string& utf8,
+                                                        std::string_view script) {
   std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(font));
+  key += script;
   key += '\n';
   key += utf8;
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     TextTexture tt;
     // Drawn white; the vertex colour tints it.
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(font->native(), utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
+    SDL_Surface* s = nullptr;
+    {
+      ScriptScope shaping(*font, script);
+      s = TTF_RenderUTF8_Blended(font->native(), utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    }
+    if (s) {
       tt.texture = SDL_CreateTextureFromSurface(renderer_, s);
       tt.width = s->w;
       tt.height = s->h;

@@ -101,7 +101,8 @@ class CanvasRenderer {
                             const Camera* cam);
   // The texture of run-time pixels, uploaded again when their version moved.
   SDL_Texture* pixelTexture(const std::shared_ptr<const PixelTexture>& p);
-  const TextTexture* text(const Font* font, const std::string& utf8);
+  // A text drawn in one font, shaped in a complex script when one is given.
+  const TextTexture* text(const Font* font, const std::string& utf8, std::string_view script = {});
   void evictText();
   void evictPixels();
 

@@ -1,6 +1,7 @@
 #include "engine/text/font_library.h"
 
 #include <SDL_ttf.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
@@ -37,18 +38,35 @@ std::vector<std::string> pathsOf(const nlohmann::json& v) {
 
 }  // namespace
 
-Font::Font(TTF_Font* font, std::string asset, int pixelSize, bool bold)
-    : font_(font), asset_(std::move(asset)), pixelSize_(pixelSize), bold_(bold) {
+// HarfBuzz's tag for a script no text has: SDL_ttf's default, no reordering.
+constexpr const char* kNoScript = "Zzzz";
+
+ScriptScope::ScriptScope(const Font& font, std::string_view script) {
+  if (script.size() != 4) return;
+  std::string tag(script);
+  if (TTF_SetFontScriptName(font.native(), tag.c_str()) == 0) font_ = font.native();
+}
+
+ScriptScope::~ScriptScope() {
+  if (font_) TTF_SetFontScriptName(font_, kNoScript);
+}
+
+Font::Font(TTF_Font* font, std::string asset, std::string file, int pixelSize, bool bold)
+    : font_(font), asset_(std::move(asset)), file_(std::move(file)), pixelSize_(pixelSize), bold_(bold) {
   ascent_ = TTF_FontAscent(font_);
   descent_ = std::abs(TTF_FontDescent(font_));
   lineSkip_ = TTF_FontLineSkip(font_);
 }
 
-Font::~Font() { TTF_CloseFont(font_); }
+Font::~Font() {
+  if (shaper_) hb_font_destroy(shaper_);
+  TTF_CloseFont(font_);
+}
 
-float Font::measure(std::string_view utf8) const {
+float Font::measure(std::string_view utf8, std::string_view script) const {
   if (utf8.empty()) return 0;
   std::string s(utf8);
+  ScriptScope scope(*this, script);
   int w = 0, h = 0;
   if (TTF_SizeUTF8(font_, s.c_str(), &w, &h) != 0) return 0;
   return static_cast<float>(w);
@@ -65,6 +83,40 @@ float Font::advance(char32_t cp) const {
 }
 
 bool Font::hasGlyph(char32_t cp) const { return TTF_GlyphIsProvided32(font_, static_cast<Uint32>(cp)) != 0; }
+
+std::vector<ShapedGlyph> Font::shape(std::u32string_view text, std::string_view script) const {
+  std::vector<ShapedGlyph> out;
+  if (text.empty()) return out;
+  if (!shaper_) {
+    // The same face and size as SDL_ttf opened (72 dpi: one point is one pixel).
+    hb_blob_t* blob = hb_blob_create_from_file_or_fail(file_.c_str());
+    if (!blob) return out;
+    hb_face_t* face = hb_face_create(blob, 0);
+    shaper_ = hb_font_create(face);
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+    hb_font_set_scale(shaper_, pixelSize_ * 64, pixelSize_ * 64);
+  }
+  hb_buffer_t* buffer = hb_buffer_create();
+  std::vector<uint32_t> codepoints(text.begin(), text.end());
+  hb_buffer_add_utf32(buffer, codepoints.data(), static_cast<int>(codepoints.size()), 0,
+                      static_cast<int>(codepoints.size()));
+  hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+  hb_buffer_set_script(buffer, script.size() == 4 ? hb_script_from_string(script.data(), 4) : HB_SCRIPT_UNKNOWN);
+  hb_shape(shaper_, buffer, nullptr, 0);
+  unsigned count = 0;
+  const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+  float pen = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    float advance = static_cast<float>(pos[i].x_advance) / 64.0f;
+    out.push_back({info[i].codepoint, static_cast<int>(info[i].cluster), pen + static_cast<float>(pos[i].x_offset) / 64.0f,
+                   advance});
+    pen += advance;
+  }
+  hb_buffer_destroy(buffer);
+  return out;
+}
 
 FontLibrary::FontLibrary(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {
   if (TTF_Init() != 0) {
@@ -164,7 +216,7 @@ const Font* FontLibrary::open(const std::string& asset, int size, bool bold) {
     return nullptr;
   }
   if (synthetic) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-  auto font = std::make_unique<Font>(f, asset, size, bold);
+  auto font = std::make_unique<Font>(f, asset, file, size, bold);
   const Font* out = font.get();
   cache_.emplace(std::move(key), std::move(font));
   return out;

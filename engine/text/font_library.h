@@ -12,15 +12,26 @@
 #include "engine/context/system.h"
 
 typedef struct _TTF_Font TTF_Font;  // NOLINT: SDL_ttf's own declaration
+typedef struct hb_font_t hb_font_t;  // NOLINT: HarfBuzz's own declaration
 
 namespace engine {
 
 class Context;
 
-// One opened font face at one pixel size and style.
+// One glyph of a shaped text, in visual order.
+struct ShapedGlyph {
+  unsigned glyph = 0;  // index in the font
+  int cluster = 0;     // first character of the cluster it belongs to
+  float x = 0;         // pen position, from the text's start
+  float advance = 0;
+};
+
+// One opened font face at one pixel size and style. A script is an ISO 15924
+// tag ("Deva"); texts measured or drawn without one are not reordered, which
+// only the complex scripts need.
 class Font {
  public:
-  Font(TTF_Font* font, std::string asset, int pixelSize, bool bold);
+  Font(TTF_Font* font, std::string asset, std::string file, int pixelSize, bool bold);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -35,18 +46,36 @@ class Font {
   int descent() const { return descent_; }  // positive, below the baseline
   int lineSkip() const { return lineSkip_; }
 
-  // Width of a shaped string in pixels.
-  float measure(std::string_view utf8) const;
+  // Width of a shaped string in pixels, as it is drawn in that script.
+  float measure(std::string_view utf8, std::string_view script = {}) const;
   float advance(char32_t cp) const;
   bool hasGlyph(char32_t cp) const;
+  // The glyphs a text is drawn with in a script; clusters count characters
+  // of text. Empty when the face cannot be read for shaping.
+  std::vector<ShapedGlyph> shape(std::u32string_view text, std::string_view script) const;
 
  private:
   TTF_Font* font_;
   std::string asset_;
+  std::string file_;
+  mutable hb_font_t* shaper_ = nullptr;  // opened on the first shape()
   int pixelSize_;
   bool bold_;
   int ascent_ = 0, descent_ = 0, lineSkip_ = 0;
   mutable std::unordered_map<char32_t, float> advances_;
+};
+
+// While it lives, SDL_ttf measures and draws with the font in a script; an
+// empty script changes nothing.
+class ScriptScope {
+ public:
+  ScriptScope(const Font& font, std::string_view script);
+  ~ScriptScope();
+  ScriptScope(const ScriptScope&) = delete;
+  ScriptScope& operator=(const ScriptScope&) = delete;
+
+ private:
+  TTF_Font* font_ = nullptr;
 };
 
 // Fonts by asset name, from the font table "fonts.json" of the assets

@@ -1,6 +1,7 @@
 #include "engine/text/text_layout.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/text/font_library.h"
@@ -35,6 +36,16 @@ bool noBreakAfter(char32_t c) {
   }
 }
 
+// The complex scripts whose letters are reordered and joined into clusters;
+// empty for the rest, which are drawn as they come.
+std::string_view complexScript(char32_t c) {
+  if ((c >= 0x0900 && c <= 0x097F) || (c >= 0xA8E0 && c <= 0xA8FF) || (c >= 0x1CD0 && c <= 0x1CFF)) return "Deva";
+  return {};
+}
+constexpr char32_t kHalant = 0x094D;
+// Joiners take the script of the letters around them.
+bool isJoiner(char32_t c) { return c == 0x200C || c == 0x200D; }
+
 bool isBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == 0x3000; }
 
 enum class Kind { Word, Blank, LineFeed, Sprite };
@@ -44,7 +55,9 @@ struct Piece {
   int begin = 0, end = 0;
   int run = 0;
   const Font* font = nullptr;
+  std::string_view script;
   float width = 0;
+  std::vector<ShapedGlyph> glyphs;  // shaped pieces: x from the piece's start
   bool breakBefore = false;  // a line may start here
   bool content() const { return kind == Kind::Word || kind == Kind::Sprite; }
 };
@@ -78,7 +91,15 @@ class Layouter {
   // that the piece keeps its shaped width.
   void measureWord(Piece& p) {
     std::u32string_view chars(text_.characters);
-    p.width = p.font->measure(encodeUtf8(chars.substr(p.begin, p.end - p.begin)));
+    std::u32string_view word = chars.substr(p.begin, p.end - p.begin);
+    p.width = p.font->measure(encodeUtf8(word), p.script);
+    p.glyphs.clear();
+    std::fill(cutBefore_.begin() + p.begin, cutBefore_.begin() + p.end, true);
+    if (!p.script.empty()) {
+      p.glyphs = p.font->shape(word, p.script);
+      if (measureClusters(p)) return;
+      p.glyphs.clear();  // drawn as shaped all the same; only the boxes are spread
+    }
     float total = 0;
     for (int i = p.begin; i < p.end; ++i) total += p.font->advance(text_.characters[i]);
     float pen = 0;
@@ -91,10 +112,53 @@ class Layouter {
     }
   }
 
+  // A shaped word: every character of a cluster gets the cluster's box. It
+  // may only be cut before a cluster, and not inside a conjunct (after a
+  // halant), where the parts would be shaped differently.
+  bool measureClusters(Piece& p) {
+    const int count = p.end - p.begin;
+    std::vector<float> left(count, -1), right(count, 0);
+    float total = 0;
+    for (const ShapedGlyph& g : p.glyphs) {
+      if (g.cluster < 0 || g.cluster >= count) return false;
+      float& l = left[g.cluster];
+      if (l < 0 || g.x < l) l = g.x;
+      right[g.cluster] = std::max(right[g.cluster], g.x + g.advance);
+      total = std::max(total, g.x + g.advance);
+    }
+    if (total <= 0 || left[0] < 0) return false;
+    // The font's own advances, scaled to the width the renderer draws.
+    const float k = p.width / total;
+    for (ShapedGlyph& g : p.glyphs) {
+      g.cluster += p.begin;
+      g.x *= k;
+      g.advance *= k;
+    }
+    for (int i = 0; i < count;) {
+      int end = i + 1;
+      while (end < count && left[end] < 0) ++end;
+      for (int j = i; j < end; ++j) {
+        offset_[p.begin + j] = left[i] * k;
+        advance_[p.begin + j] = (right[i] - left[i]) * k;
+        cutBefore_[p.begin + j] = j == i && (j == 0 || text_.characters[p.begin + j - 1] != kHalant);
+      }
+      i = end;
+    }
+    return true;
+  }
+
+  // Where word piece p may next be cut after character i.
+  int nextCut(const Piece& p, int i) const {
+    ++i;
+    while (i < p.end && !cutBefore_[i]) ++i;
+    return i;
+  }
+
   bool makePieces() {
     const int n = static_cast<int>(text_.characters.size());
     offset_.assign(n, 0);
     advance_.assign(n, 0);
+    cutBefore_.assign(n, true);
     // Faces per run: the label's font and the fallbacks for missing glyphs.
     std::vector<std::pair<const Font*, std::vector<const Font*>>> faces(text_.runs.size());
     for (std::size_t r = 0; r < text_.runs.size(); ++r) {
@@ -108,6 +172,8 @@ class Layouter {
       const TextStyle& st = style(run);
       const Font* font = faces[run].first;
       Kind kind = st.sprite >= 0 ? Kind::Sprite : c == U'\n' ? Kind::LineFeed : isBlank(c) ? Kind::Blank : Kind::Word;
+      std::string_view script = complexScript(c);
+      if (isJoiner(c) && !pieces_.empty() && pieces_.back().kind == Kind::Word) script = pieces_.back().script;
       if (kind == Kind::Word && !font->hasGlyph(c)) {
         for (const Font* fb : faces[run].second)
           if (fb->hasGlyph(c)) {
@@ -120,7 +186,7 @@ class Layouter {
         const Piece& last = pieces_.back();
         char32_t prev = text_.characters[i - 1];
         bool cjkBreak = (isCjk(prev) || isCjk(c)) && !noBreakBefore(c) && !noBreakAfter(prev);
-        joins = last.kind == Kind::Word && last.run == run && last.font == font && !cjkBreak;
+        joins = last.kind == Kind::Word && last.run == run && last.font == font && last.script == script && !cjkBreak;
       }
       if (joins) {
         pieces_.back().end = i + 1;
@@ -132,6 +198,7 @@ class Layouter {
       p.end = i + 1;
       p.run = run;
       p.font = font;
+      if (kind == Kind::Word) p.script = script;
       if (i > 0) {
         char32_t prev = text_.characters[i - 1];
         Kind pk = pieces_.back().kind;
@@ -218,15 +285,20 @@ class Layouter {
           continue;
         }
       }
-      // One word wider than the line: cut it where it overflows.
+      // One word wider than the line: cut it where it overflows, between
+      // clusters.
       int fit = 0;
       if (p.kind == Kind::Word)
-        while (p.begin + fit < p.end && x + offset_[p.begin + fit] + advance_[p.begin + fit] <= maxWidth) ++fit;
+        for (int next = nextCut(p, p.begin);
+             x + offset_[next - 1] + advance_[next - 1] <= maxWidth; next = nextCut(p, next)) {
+          fit = next - p.begin;
+          if (next == p.end) break;
+        }
       if (fit == 0 && content) {
         close(i);
         continue;
       }
-      if (fit == 0) fit = 1;
+      if (fit == 0) fit = p.kind == Kind::Word ? nextCut(p, p.begin) - p.begin : 1;
       if (p.begin + fit < p.end) split(i, fit);
       close(i + 1);
       ++i;
@@ -332,7 +404,8 @@ class Layouter {
       } else if (p.kind == Kind::LineFeed || (p.kind == Kind::Blank && k > lastContent)) {
         open = -1;  // the line feed and trailing blanks are not drawn
       } else {
-        bool same = open >= 0 && openRun == p.run && out_.runs[open].font == p.font;
+        bool same = open >= 0 && openRun == p.run && out_.runs[open].font == p.font &&
+                    (p.kind == Kind::Blank || out_.runs[open].script == p.script);
         if (!same && p.kind == Kind::Blank) {
           open = -1;  // a blank opens no run of its own
         } else {
@@ -350,12 +423,17 @@ class Layouter {
             g.tagColor = st.color;
             g.color = runColor(st, s_.color);
             g.link = st.link;
+            g.script = p.script;
             out_.runs.push_back(std::move(g));
             open = static_cast<int>(out_.runs.size()) - 1;
             openRun = p.run;
           }
           GlyphRun& g = out_.runs[open];
           for (int i = p.begin; i < p.end; ++i) appendUtf8(g.text, text_.characters[i]);
+          for (ShapedGlyph glyph : p.glyphs) {
+            glyph.x += pen;
+            g.glyphs.push_back(glyph);
+          }
           g.characterCount = p.end - g.firstCharacterIndex;
           g.rect.width = pen + p.width - g.rect.x;
         }
@@ -388,6 +466,7 @@ class Layouter {
   std::vector<int> runOf_;
   std::vector<Piece> pieces_;
   std::vector<float> offset_, advance_;
+  std::vector<bool> cutBefore_;
   std::vector<std::pair<int, int>> lines_;  // piece ranges
   std::unordered_map<int, int> lastLinkLine_;
 };

@@ -6,12 +6,10 @@
 
 #include "engine/math/math.h"
 #include "engine/object/transform.h"
+#include "engine/text/font_library.h"
 #include "engine/text/rich_text.h"
 
 namespace engine {
-
-class Font;
-class FontLibrary;
 
 enum class HorizontalTextAlign { Left = 0, Center = 1, Right = 2 };
 enum class VerticalTextAlign { Top = 0, Middle = 1, Bottom = 2 };
@@ -51,7 +49,7 @@ struct CharacterInfo {
   int line = 0;
 };
 
-// A piece of one line drawn with one font and colour.
+// A piece of one line drawn with one font, colour and script.
 struct GlyphRun {
   std::string text;  // UTF-8, without the line feed
   int firstCharacterIndex = 0;
@@ -66,6 +64,12 @@ struct GlyphRun {
   Color color;                 // what to draw with
   std::optional<Color> tagColor;  // from a colour tag; none follows the label
   int link = -1;
+  // A complex script (ISO 15924, "Deva") the text is shaped and drawn in;
+  // empty for the others.
+  std::string script;
+  // In a shaped run, the glyphs of its words in visual order: x in local
+  // space, clusters as indices in TextLayout::characters.
+  std::vector<ShapedGlyph> glyphs;
 };
 
 struct SpriteBox {

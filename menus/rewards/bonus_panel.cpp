@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
 #include "core/localization/strings.h"
@@ -49,7 +51,7 @@ void BonusPanel::Start() {
     reward = kFirstVisitReward;
   }
   for (auto& field : rewardTextField)
-    if (engine::Label* label = field.get()) Strings::SetText(*label, "x" + std::to_string(reward));
+    if (engine::Label* label = field.get()) Strings::SetText(*label, fmt::format("x{}", reward));
 
   if (engine::Button* collectBtn = collectButton.get()) {
     collectBtn->gameObject().setActive(false);

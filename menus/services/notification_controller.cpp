@@ -88,16 +88,17 @@ void NotificationController::SetNotification() {
 void NotificationController::SetBulbGiftNotification() {
   if (!containsLanguage(NotificationBulbGiftPanel::supportedLanguages(), Strings::curLang()) || giftWaiting())
     return;
-  engine::LocalNotifications* n = service();
-  if (!n) return;
   std::string title = NotificationBulbGiftPanel::GetNotifTitle();
   std::string message = NotificationBulbGiftPanel::GetNotifText();
 
   // The due date and the notification mark one instant, three days on.
+  // The date comes first: without a service the gift still becomes due.
   engine::Clock& clock = engine::clock();
   std::int64_t dueUtc = clock.utcTicks() + static_cast<std::int64_t>(3 * kDay) * engine::DateTime::kTicksPerSecond;
   PrefsExtended::SetDateTime(progress_keys::kGiveBulbGiftAt, engine::localFromUtcTicks(dueUtc, *clock.zone()));
 
+  engine::LocalNotifications* n = service();
+  if (!n) return;
   engine::NotificationParams p;
   p.id = n->newId();
   p.delaySeconds = 3 * kDay;

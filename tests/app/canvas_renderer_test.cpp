@@ -271,6 +271,51 @@ TEST_F(RendererTest, UnderlinedRunsGetALineUnderTheirBaseline) {
   EXPECT_THAT(pixel(plain.x, plain.y), testing::Not(IsRgb(255, 0, 0)));
 }
 
+TEST_F(RendererTest, AHindiLabelDrawsItsVowelSignBeforeTheConsonant) {
+  GameObject& c = canvas("Canvas");
+  box(c, {0, 0}, {1080, 1920}, {0, 0, 0, 1});
+  GameObject& g = ctx.createObject("Text", &c);
+  g.transform().setSizeDelta({1000, 400});
+  Label& label = g.addComponent<Label>();
+  label.setFont("Noto Sans Devanagari");
+  label.setFontSize(200);
+  // क ि स: read "ki-s", written with the i sign first, its loop over क.
+  label.setText("किस");
+  render();
+  const TextLayout& layout = label.layout();
+  ASSERT_EQ(layout.runs.size(), 1u);
+  const GlyphRun& run = layout.runs[0];
+  Vec3 origin = label.transform().transformPoint(Vec3(run.origin.x, run.origin.y, 0));
+  const int x0 = static_cast<int>(origin.x), y0 = static_cast<int>(origin.y);
+  const int width = static_cast<int>(run.rect.width), height = run.font->ascent();
+  auto ink = [&](int x, int y) { return pixel(static_cast<float>(x0 + x), static_cast<float>(y0 + y)).r > 128; };
+  // The headline is the row with the most ink; the loop rises above it.
+  int headline = 0, most = 0;
+  for (int y = 0; y < height; ++y) {
+    int n = 0;
+    for (int x = 0; x < width; ++x) n += ink(x, y);
+    if (n > most) {
+      most = n;
+      headline = y;
+    }
+  }
+  const int above = headline + height / 10;
+  long sum = 0, n = 0, right = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = -10; x < width + 10; ++x)
+      if (ink(x, y)) {
+        if (y > above) {
+          sum += x;
+          ++n;
+        }
+        right = std::max<long>(right, x);
+      }
+  ASSERT_GT(n, 50) << "nothing above the headline";
+  EXPECT_LT(sum / n, width / 2) << "the loop lies over the second letter";
+  // What is drawn ends where the layout ends the word.
+  EXPECT_NEAR(right, width, width / 20);
+}
+
 TEST_F(RendererTest, InlineSpritesShowTheirPictureOfTheLabelsSet) {
   writeSprite("coin");
   GameObject& c = canvas("Canvas");

@@ -1,5 +1,6 @@
 // The gift popups: the level's once-a-day gift, the daily gift and the
 // third-day gift, in the shipped scenes.
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/menu_links.h"
 #include "engine/platform/clock.h"
 #include "engine/prefs/store.h"
+#include "engine/services/services.h"
 #include "engine/ui/image.h"
 #include "menus/rewards/gift_panels.h"
 #include "tests/menus/menus_fixture.h"
@@ -352,20 +354,35 @@ TEST(GiftPopupsScenes, EverySceneButTheLoadingSceneCarriesTheGiftPopups) {
 
 // A visit that ends by leaving the app, then a start some days later with an
 // advert ready: leaving makes the daily gift due a day later and the
-// third-day gift three days later.
-std::unique_ptr<harness::Game> startDaysAfterAVisit(const harness::TempFolder& data, double days) {
+// third-day gift three days later. Without notifications, the machine has
+// no local-notification service.
+std::unique_ptr<harness::Game> startDaysAfterAVisit(const harness::TempFolder& data, double days,
+                                                    bool notifications = true) {
   harness::GameOptions o = menus_test::shippedAssets();
   o.dataFolder = data.path();
   {
     harness::Game first(o);
+    if (!notifications) engine::services().notifications.reset();
     first.loadScene("Loading");
     first.pause(true);
   }
   o.utcNow = o.utcNow.addDays(days);
   auto game = std::make_unique<harness::Game>(o);
+  if (!notifications) engine::services().notifications.reset();
   game->services().adMediation->setAvailable(true);
   game->loadScene("Loading");
   return game;
+}
+
+// Runs on to the start screen and the offers of its first seconds; the
+// panel when it is open there.
+template <class Panel>
+Panel* openOnTheStartScreen(harness::Game& game) {
+  if (!game.runUntilScene("StartScreen")) return nullptr;
+  game.advance(4.7);
+  Panel* panel = Panel::instance();
+  bool open = panel && panel->showing() && std::abs(panel->popUp->transform().anchoredPosition().y) < 0.01f;
+  return open ? panel : nullptr;
 }
 
 TEST(GiftsAtStart, ADueDailyGiftDropsInOnTheStartScreen) {
@@ -373,30 +390,27 @@ TEST(GiftsAtStart, ADueDailyGiftDropsInOnTheStartScreen) {
   auto started = startDaysAfterAVisit(data, 2);
   harness::Game& game = *started;
   ASSERT_TRUE(game.gameManager().DailyGiftReady());
-  ASSERT_TRUE(game.runUntilScene("StartScreen"));
-  game.advance(4.7);
-  auto* panel = DailyGiftPanel::instance();
+  auto* panel = openOnTheStartScreen<DailyGiftPanel>(game);
   ASSERT_NE(panel, nullptr);
-  EXPECT_TRUE(panel->showing());
-  EXPECT_NEAR(panel->popUp->transform().anchoredPosition().y, 0, 0.01);
   engine::GameObject* dimmer = panel->bg.get();
   ASSERT_NE(dimmer, nullptr);
   EXPECT_TRUE(dimmer->activeInHierarchy());
 }
 
-TEST(GiftsAtStart, TheLoadingSceneTakesNoThirdDayGiftWithIt) {
-  harness::TempFolder data("data");
-  auto started = startDaysAfterAVisit(data, 4);
-  harness::Game& game = *started;
-  // The offer at start found no popup in the loading scene: still due.
-  ASSERT_TRUE(game.gameManager().isNotificationBulbGiftWaitingToBeOpen());
-  ASSERT_TRUE(game.runUntilScene("StartScreen"));
-  game.advance(4.7);
-  auto* panel = NotificationBulbGiftPanel::instance();
-  ASSERT_NE(panel, nullptr);
-  EXPECT_TRUE(panel->showing());
-  EXPECT_NEAR(panel->popUp->transform().anchoredPosition().y, 0, 0.01);
-  EXPECT_FALSE(DailyGiftPanel::instance()->showing()) << "one gift per offer";
+// The loading scene takes no third-day gift with it; the start screen does.
+// A machine without a local-notification service gets the gift too.
+TEST(GiftsAtStart, TheThirdDayGiftDropsInOnTheStartScreenWithOrWithoutNotifications) {
+  for (bool notifications : {true, false}) {
+    SCOPED_TRACE(notifications ? "with a notification service" : "without one");
+    harness::TempFolder data("data");
+    auto started = startDaysAfterAVisit(data, 4, notifications);
+    harness::Game& game = *started;
+    ASSERT_EQ(engine::services().notifications != nullptr, notifications);
+    // The offer at start found no popup in the loading scene: still due.
+    ASSERT_TRUE(game.gameManager().isNotificationBulbGiftWaitingToBeOpen());
+    ASSERT_NE(openOnTheStartScreen<NotificationBulbGiftPanel>(game), nullptr);
+    EXPECT_FALSE(DailyGiftPanel::instance()->showing()) << "one gift per offer";
+  }
 }
 
 }  // namespace
