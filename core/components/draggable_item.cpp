@@ -73,6 +73,12 @@ void DraggableItem::Start() {
       constrantsRect2.height = size.y;
     }
   }
+  bool ownRect = constrainPosition && constaintsRect && canvas;
+  if (!ownRect) {
+    engine::GameObject* root = &gameObject();
+    while (root->parent()) root = root->parent();
+    playArea_ = root->find("PlayArea");
+  }
   Vec3 own = autoResetSpace == Space::Local ? transform().localPosition() : transform().position();
   startPos = own.xy();
 }
@@ -125,6 +131,37 @@ Vec2 DraggableItem::dragTarget() {
   return offset + finger;
 }
 
+namespace {
+
+struct Bounds {
+  float x0, y0, x1, y1;
+};
+
+Bounds worldBounds(const engine::Transform& t) {
+  Vec3 c[4];
+  t.worldCorners(c);
+  Bounds b{c[0].x, c[0].y, c[0].x, c[0].y};
+  for (const Vec3& p : c) b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+  return b;
+}
+
+// v into the span between lo and hi, either way round: a piece larger than
+// the room (lo > hi) keeps covering it instead of jumping to one side.
+float hold(float v, float lo, float hi) { return std::clamp(v, std::min(lo, hi), std::max(lo, hi)); }
+
+}  // namespace
+
+Vec2 DraggableItem::keptInPlayArea(Vec2 target) {
+  engine::GameObject* area = playArea_.get();
+  if (!area || canvasScreenSpace) return target;
+  Bounds room = worldBounds(area->transform());
+  Bounds piece = worldBounds(movedTransform());
+  // Only up and down, where the bars are: levels throw pieces off the sides.
+  float y = movedTransform().position().y;
+  if (dragType != DragType::Horizontal) target.y = hold(target.y, room.y0 + y - piece.y0, room.y1 - (piece.y1 - y));
+  return target;
+}
+
 void DraggableItem::Update() {
   if (useRb2d || !dragging) return;
   Vec2 target = dragTarget();
@@ -141,6 +178,8 @@ void DraggableItem::Update() {
     // max of min: a negative size pins the item to the centre instead of failing.
     target.x = std::max(centre.x - hw, std::min(target.x, centre.x + hw));
     target.y = std::max(centre.y - hh, std::min(target.y, centre.y + hh));
+  } else {
+    target = keptInPlayArea(target);
   }
   setPos(target);
 }
@@ -149,7 +188,7 @@ void DraggableItem::FixedUpdate() {
   if (!useRb2d || !dragging) return;
   engine::Rigidbody2D* body = rb.get();
   if (!body) return;
-  Vec2 target = dragTarget();
+  Vec2 target = keptInPlayArea(dragTarget());
   if (canvasScreenSpace)
     if (engine::Camera* cam = mainCam()) target = cam->screenToWorldPoint({target.x, target.y, 0}).xy();
   body->movePosition(target);

@@ -26,6 +26,11 @@
 // finger is still down, the item follows it again at once. If that finger
 // was lifted meanwhile, the drag ends silently (`dragging` cleared, no
 // event, no reset move).
+//
+// An item without a constraint rectangle of its own is held, whole, between
+// the top and bottom of its canvas's "PlayArea" (the level frame's room
+// between the bars): let go under a bar it could not be taken again. It is
+// free sideways; canvases without one (menus, camera canvases) hold nothing.
 class DraggableItem : public engine::EventTrigger {
  public:
   enum class DragType { Horizontal = 0, Vertical = 1, Both = 2 };
@@ -92,7 +97,9 @@ class DraggableItem : public engine::EventTrigger {
   void setPos(engine::Vec2 p);
   engine::Camera* mainCam();
   engine::Vec2 dragTarget();
+  engine::Vec2 keptInPlayArea(engine::Vec2 target);
   bool pressingFingerDown() const;
 
   bool fingerDownWhenSwitchedOff_ = false;
+  engine::Handle<engine::GameObject> playArea_;
 };

@@ -1,20 +1,26 @@
-// Every level scene keeps its question uncovered and its words readable on
-// what lies behind them.
+// Every level scene keeps its question uncovered, its words readable on
+// what lies behind them and its pieces clear of the bars.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <optional>
-#include <vector>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "core/components/button_trigger.h"
+#include "core/components/draggable_item.h"
+#include "core/components/draggable_trigger.h"
 #include "core/localization/language.h"
 #include "core/localization/strings.h"
 #include "engine/text/font_library.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_events.h"
 #include "level_fixture.h"
 #include "tests/support/scene_names.h"
 #include "tests/support/screen_text.h"
@@ -141,5 +147,131 @@ TEST_F(ArabicLevelTest, TheShapedQuestionIsCentredAndClearOfTheBars) {
   ASSERT_EQ(Strings::curLang(), Language::AR);
   expectQuestionAndBarsPlaced(*this);
 }
+
+// What a finger takes: a switched-on receiver of UI presses, or a button or
+// drag on a collider.
+bool isPiece(const engine::GameObject& g) {
+  for (const auto& c : g.components())
+    if (c->enabled() && (dynamic_cast<engine::IPointerDownHandler*>(c.get()) ||
+                         dynamic_cast<engine::IPointerClickHandler*>(c.get()) || dynamic_cast<ButtonTrigger*>(c.get()) ||
+                         dynamic_cast<DraggableTrigger*>(c.get())))
+      return true;
+  return false;
+}
+
+// A drawn emoji picture, which players take for a piece; flat shapes (ground,
+// water, roofs) may reach under the bars.
+bool isPicture(const engine::GameObject& g) {
+  auto* image = g.getComponent<engine::Image>();
+  return image && image->enabled() && image->hasSprite() && image->color().a >= 0.1f;
+}
+
+void activeBelow(engine::GameObject& g, std::vector<engine::GameObject*>& out, bool hiddenToo = false) {
+  if (!hiddenToo && !g.activeInHierarchy()) return;
+  out.push_back(&g);
+  for (int i = 0; i < g.childCount(); ++i) activeBelow(*g.child(i), out, hiddenToo);
+}
+
+std::string pathOf(const engine::GameObject& g) {
+  std::string path = g.name();
+  for (const engine::GameObject* p = g.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
+class PlayAreaTest : public LevelTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  // The scene as loaded; its first frame (the scripts' start) with run.
+  void open(bool run = true) {
+    game.loadScene(GetParam());
+    if (run) game.frames(1);
+    top_ = worldBox(object("Canvas/LevelChrome/TopBar").transform());
+    bottom_ = worldBox(object("Canvas/LevelChrome/BottomBar").transform());
+  }
+  // The bar that covers part of g, or nullptr; beyond: past the bar's
+  // screen edge counts too.
+  const char* barOver(const engine::GameObject& g, bool beyond = false) const {
+    Box b = worldBox(g.transform());
+    Box top = top_, bottom = bottom_;
+    if (beyond) {
+      top.y1 = std::numeric_limits<float>::max();
+      bottom.y0 = std::numeric_limits<float>::lowest();
+    }
+    if (b.overlaps(top)) return "the top bar";
+    if (b.overlaps(bottom)) return "the bottom bar";
+    return nullptr;
+  }
+  std::vector<DraggableItem*> draggables() {
+    std::vector<DraggableItem*> out;
+    for (DraggableItem* d : object("Canvas/Level").getComponentsInChildren<DraggableItem>())
+      if (d->enabled()) out.push_back(d);
+    return out;
+  }
+
+  Box top_{}, bottom_{};
+};
+
+// A piece under a bar cannot be pressed there: the bar takes the finger.
+// The level plays untouched for a while, as its falling or passing pieces
+// move (the ones it makes as it runs, such as apples flying across, come
+// from beyond the screen and go on).
+TEST_P(PlayAreaTest, NoPieceOrPictureLiesUnderABarWhileTheLevelPlays) {
+  open(false);
+  std::vector<engine::GameObject*> found;
+  activeBelow(object("Canvas/Level"), found, true);
+  std::vector<engine::Handle<engine::GameObject>> own(found.begin(), found.end());
+  game.frames(1);
+  std::set<std::string> reported;
+  for (int frame = 0; frame <= 180; frame += 6) {
+    for (const auto& handle : own) {
+      engine::GameObject* g = handle.get();
+      if (!g || !g->activeInHierarchy() || !(isPiece(*g) || isPicture(*g))) continue;
+      if (const char* bar = barOver(*g); bar && reported.insert(pathOf(*g)).second)
+        ADD_FAILURE() << pathOf(*g) << " lies under " << bar << " after " << frame << " frames";
+    }
+    game.frames(6);
+  }
+}
+
+// Each draggable piece pulled towards each bar, farther than the screen
+// reaches, held there and let go: while the player can still take it, it
+// never lies under or past one.
+TEST_P(PlayAreaTest, NoPieceCanBeLetGoUnderABar) {
+  open();
+  const size_t count = draggables().size();
+  struct Pull {
+    const char* towards;
+    engine::Vec2 from, to;  // clear of the bars' buttons
+  };
+  for (const Pull& pull : {Pull{"down", {540, 1900}, {540, 2}}, Pull{"up", {216, 20}, {216, 1918}}}) {
+    for (size_t i = 0; i < count; ++i) {
+      open();
+      std::vector<DraggableItem*> items = draggables();
+      if (i >= items.size()) break;
+      engine::Handle<DraggableItem> item = items[i];
+      SCOPED_TRACE(pathOf(items[i]->gameObject()) + " pulled " + pull.towards);
+      game.input().touchDown(0, pull.from);
+      game.frames(1);
+      items[i]->HandlePointerDown(nullptr);
+      for (int step = 1; step <= 30; ++step) {
+        float t = static_cast<float>(step) / 30;
+        game.input().touchMove(0, pull.from + (pull.to - pull.from) * t);
+        game.frames(1);
+      }
+      if (DraggableItem* held = item.get(); held && held->enabled()) {
+        if (const char* bar = barOver(held->gameObject(), true)) ADD_FAILURE() << "held under or past " << bar;
+        held->HandlePointerUp(nullptr);
+      }
+      game.frames(60);
+      if (DraggableItem* dropped = item.get(); dropped && dropped->enabled())
+        if (const char* bar = barOver(dropped->gameObject(), true))
+          ADD_FAILURE() << "let go, it lies under or past " << bar;
+      game.input().touchUp(0);
+      game.frames(1);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, PlayAreaTest, ::testing::ValuesIn(levelScenes()),
+                         [](const auto& p) { return p.param; });
 
 }  // namespace

@@ -24,6 +24,13 @@ class DraggableItemTest : public ComponentTest {
     d.DragEndedEvent.addListener([this] { ++ended; });
     return d;
   }
+  // Its own constraint rectangle: 400 x 400 around (540, 960), taking no presses.
+  void constrainAroundTheCentre(DraggableItem& d) {
+    d.constrainPosition = true;
+    engine::GameObject& area = picture("Area", {540, 960}, {400, 400});
+    if (auto* image = area.getComponent<engine::Image>()) image->setRaycastTarget(false);
+    d.constaintsRect = area;
+  }
 };
 
 // Item at (540, 960), pressed 60 px right of and 40 px above its centre,
@@ -46,12 +53,7 @@ TEST_P(DragCases, FollowsTheFingerKeepingTheGrabOffset) {
   DraggableItem& d = item(g);
   d.dragType = c.type;
   d.autoResetPosOnRelease = c.reset;
-  if (c.constrain) {
-    d.constrainPosition = true;
-    engine::GameObject& area = picture("Area", {540, 960}, {400, 400});
-    if (auto* image = area.getComponent<engine::Image>()) image->setRaycastTarget(false);
-    d.constaintsRect = area;
-  }
+  if (c.constrain) constrainAroundTheCentre(d);
   frame();
   EXPECT_EQ(d.startPos, (Vec2{540, 960}));
 
@@ -336,6 +338,68 @@ TEST_F(DraggableItemTest, ARigidBodyItemMovesInThePhysicsStepAndIsNotClamped) {
   expectNear(d.offset, {10, 0}, 0.01f);
   expectNear(at(g), {1010, 300}, 0.5f);
 }
+
+// A level canvas keeps a "PlayArea" between its bars (here y 160 to 1800
+// over the whole width). A 200 x 200 item at (540, 960), pressed at its
+// centre, pulled to the finger's point.
+struct PlayAreaCase {
+  const char* name;
+  DragType type = DragType::Both;
+  Vec2 size{200, 200};
+  bool ownRect = false;  // a 400 x 400 constraint rectangle around (540, 960)
+  bool rigidBody = false;
+  bool playArea = true;
+  Vec2 finger;
+  Vec2 held;  // where the item is while the finger stays there
+};
+
+class PlayAreaCases : public DraggableItemTest, public ::testing::WithParamInterface<PlayAreaCase> {};
+
+TEST_P(PlayAreaCases, AnItemWithoutItsOwnRectangleStaysWholeBetweenTheBars) {
+  const PlayAreaCase& c = GetParam();
+  if (c.playArea) {
+    engine::GameObject& area = ctx.createObject("PlayArea", &canvasObject);
+    area.transform().setIsRect(true);
+    area.transform().setSizeDelta({1080, 1640});
+    area.transform().setPosition({540, 980, 0});
+  }
+  engine::GameObject& g = picture("Piece", {540, 960}, c.size);
+  DraggableItem& d = item(g);
+  d.dragType = c.type;
+  if (c.ownRect) constrainAroundTheCentre(d);
+  if (c.rigidBody) {
+    g.addComponent<engine::BoxCollider2D>().setSize(c.size);
+    g.addComponent<engine::Rigidbody2D>().setKinematic(true);
+    d.useRb2d = true;
+  }
+  frame();
+  input.touchDown(0, Vec2{540, 960});
+  frame();
+  input.touchMove(0, c.finger);
+  frame(30);  // a rigid body gets there in the physics steps
+  expectNear(at(g), c.held, 0.5f);
+  input.touchUp(0);
+  frame();
+  expectNear(at(g), c.held, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlayAreaCases,
+    ::testing::Values(
+        PlayAreaCase{.name = "StopsAtTheBottomBar", .finger = {900, 20}, .held = {900, 260}},
+        // Levels throw pieces off the sides.
+        PlayAreaCase{.name = "StopsAtTheTopBarNotAtTheSide", .finger = {1075, 1915}, .held = {1075, 1700}},
+        PlayAreaCase{.name = "FreeInside", .finger = {300, 400}, .held = {300, 400}},
+        PlayAreaCase{.name = "HorizontalIsNotHeld", .type = DragType::Horizontal, .finger = {1075, 20}, .held = {1075, 960}},
+        PlayAreaCase{.name = "VerticalIsHeld", .type = DragType::Vertical, .finger = {1075, 20}, .held = {540, 260}},
+        // Taller than the area, it can slide but always covers it.
+        PlayAreaCase{.name = "TallerThanTheAreaKeepsCoveringIt", .size = {200, 1800}, .finger = {540, 1500},
+                     .held = {540, 1060}},
+        PlayAreaCase{.name = "ItsOwnRectangleRulesAndLetsThePivotReachItsEdge", .ownRect = true, .finger = {540, 20},
+                     .held = {540, 760}},
+        PlayAreaCase{.name = "ARigidBodyIsHeldToo", .rigidBody = true, .finger = {900, 20}, .held = {900, 260}},
+        PlayAreaCase{.name = "ACanvasWithoutOneHoldsNothing", .playArea = false, .finger = {900, 20}, .held = {900, 20}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(DraggableItemTest, TheResetterSendsEveryWatchedItemHomeAfterEachRelease) {
   engine::GameObject& a = picture("A", {300, 960});

@@ -93,8 +93,9 @@ class Level140Bar : public Level140Test, public ::testing::WithParamInterface<fl
 TEST_P(Level140Bar, ABallDraggedOntoABarStaysInReach) {
   std::string ball = L + "Ball1";
   drag(ball, engine::Vec2{at(ball).x, GetParam()});
-  EXPECT_GE(at(ball).y, 200 - 0.5f);
-  EXPECT_LE(at(ball).y, 1740 + 0.5f);
+  // Wholly between the bars (160 and 1800): the ball is 110 high.
+  EXPECT_GE(at(ball).y, 160 + 55 - 0.5f);
+  EXPECT_LE(at(ball).y, 1800 - 55 + 0.5f);
   merge(1);
   EXPECT_EQ(level().count, 1);
 }

@@ -18,7 +18,7 @@ const std::string Level = "Canvas/Level";
 const std::string F = "Canvas/Level/Field/";
 const std::string Blue = F + "Blue", Yellow = F + "Yellow", Red = F + "Red", Purple = F + "Purple",
                   Green = F + "Green";
-constexpr float kFieldHalf = 580, kPieceHalf = 90;
+constexpr float kFieldHalf = 500, kPieceHalf = 90;
 
 class Level174Test : public DragTest {
  protected:
