@@ -13,13 +13,10 @@
 #include "engine/ui/image.h"
 #include "levels/stories/shared/story_drops.h"
 #include "levels/stories/shared/story_names.h"
+#include "levels/stories/shared/story_sound.h"
 
 namespace {
 constexpr float kWinAfter = 1.5f;
-
-void PlayClip(const engine::Component& owner, const engine::AudioClipRef& clip) {
-  if (!clip.empty()) ExtensionMethods::Play(engine::AudioSystem::of(owner.context()).clip(clip.name));
-}
 }  // namespace
 
 void Agent1::Start() {
@@ -56,11 +53,11 @@ void Agent1::CupboardTapped() {
   engine::Image* cupboard = dolap.get();
   if (!cupboard) return;
   if (cupboard->sprite() == dolap1.name) {
-    PlayClip(*this, dolapOpenAudio);
+    StorySound::Play(*this, dolapOpenAudio);
     cupboard->setSprite(dolap2.name);
   } else {
     cupboard->setSprite(dolap1.name);
-    PlayClip(*this, dolapCloseAudio);
+    StorySound::Play(*this, dolapCloseAudio);
   }
 }
 

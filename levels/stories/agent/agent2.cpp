@@ -13,12 +13,7 @@
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/image.h"
 #include "levels/stories/shared/story_names.h"
-
-namespace {
-void PlayClip(const engine::Component& owner, const engine::AudioClipRef& clip) {
-  if (!clip.empty()) ExtensionMethods::Play(engine::AudioSystem::of(owner.context()).clip(clip.name));
-}
-}  // namespace
+#include "levels/stories/shared/story_sound.h"
 
 void Agent2::Start() {
   if (ButtonExtended* p = SceneRefs::Need(package, *this, "package"))
@@ -46,7 +41,7 @@ void Agent2::ParcelTapped() {
   engine::GameObject* spark = SceneRefs::Need(fire, *this, "fire");
   engine::GameObject* end = SceneRefs::Need(fireTarget, *this, "fireTarget");
   if (!p || !b || !spark || !end) return;
-  PlayClip(*this, unwrapAudio);
+  StorySound::Play(*this, unwrapAudio);
   if (faceNormal && faceScared) ExtensionMethods::ReplaceWith(*faceNormal, *faceScared);
   ExtensionMethods::ReplaceWith(p->gameObject(), b->gameObject());
   if (engine::AudioSource* tick = tickAudio.get()) tick->play();
@@ -60,13 +55,13 @@ void Agent2::SafeTapped() {
   TriggerEmitter* b = bomb.get();
   if (!s || !b) return;
   if (s->sprite() == safe1.name) {
-    PlayClip(*this, kasaOpenAudio);
+    StorySound::Play(*this, kasaOpenAudio);
     s->setSprite(safe2.name);
     // A bomb shut in the safe comes back out while the fuse burns.
     if (ButtonExtended* p = package.get(); p && !p->gameObject().activeSelf() && !over)
       b->gameObject().setActive(true);
   } else {
-    PlayClip(*this, kasaCloseAudio);
+    StorySound::Play(*this, kasaCloseAudio);
     s->setSprite(safe1.name);
     if (isTouch) b->gameObject().setActive(false);
   }
@@ -84,12 +79,12 @@ void Agent2::FuseEnds() {
     }
     fx->gameObject().setActive(true);
     b->gameObject().setActive(false);
-    PlayClip(*this, explodeOutsideAudio);
+    StorySound::Play(*this, explodeOutsideAudio);
     fx->transform().setPosition(b->transform().position());
     fx->OnExploded.addListener([this] { Res(kFailAfter); }, this);
     return;
   }
-  PlayClip(*this, exlodeInsideAudio);
+  StorySound::Play(*this, exlodeInsideAudio);
   if (engine::Image* s = safe.get())
     engine::tween::shakeAnchorPos(s->transform(), 0.3f, 25, {.vibrato = 10, .randomness = 90, .snapping = false, .fadeOut = true});
   if (faceNormal && faceScared) ExtensionMethods::ReplaceWith(*faceScared, *faceNormal);

@@ -9,7 +9,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
 #include "levels/stories/shared/story_end.h"
-#include "levels/stories/tom/shared/tom_sound.h"
+#include "levels/stories/shared/story_sound.h"
 
 void Tom1::Start() {
   ButtonExtended* b = SceneRefs::Need(button, *this, "button");
@@ -43,7 +43,7 @@ void Tom1::Update() {
       ShowStage(2);
       over = true;
       Rubbing(false);
-      PlayTomClip(*this, laughSound);
+      StorySound::Play(*this, laughSound);
       StoryEnd::WinAfter(*this, 1, gameObject());
     } else if (buttonStage == 0 && buttonTimer > timerMax * 0.5f) {
       buttonStage = 1;

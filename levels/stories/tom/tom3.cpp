@@ -12,7 +12,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/image.h"
-#include "levels/stories/tom/shared/tom_sound.h"
+#include "levels/stories/shared/story_sound.h"
 
 void Tom3::Start() {
   TriggerEmitter* f = SceneRefs::Need(fish, *this, "fish");
@@ -34,7 +34,7 @@ void Tom3::OnRemote() {
   if (!remote || !remote->interactable) return;
   remote->interactable = false;
   isGuyDistracted = true;
-  PlayTomClip(*this, blinkAudio);
+  StorySound::Play(*this, blinkAudio);
   if (engine::GameObject* c = channel.get()) c->setActive(true);
   ShowHead(guyHeadDistracted);
   ExtensionMethods::WaitAndDo(this, kWatchSeconds, [this] {

@@ -1,0 +1,9 @@
+#include "levels/stories/shared/story_sound.h"
+
+#include "core/extension_methods/extension_methods.h"
+#include "engine/audio/audio_system.h"
+#include "engine/object/component.h"
+
+void StorySound::Play(const engine::Component& owner, const engine::AudioClipRef& clip) {
+  if (!clip.empty()) ExtensionMethods::Play(engine::AudioSystem::of(owner.context()).clip(clip.name));
+}
