@@ -4,7 +4,6 @@
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
 #include "core/level_base/scene_refs.h"
-#include "engine/audio/audio_source.h"
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -59,7 +58,7 @@ void Betty8::BranchPressed() {
     birdImage_->setSprite(bird2.name);
     birdImage_->setNativeSize();
   }
-  Flight(true);
+  StorySound::Own(*this, true);  // the flight sound
   if (sign) sign->setActive(false);
   engine::GameObject* perch = SceneRefs::Need(birdTarget, *this, "birdTarget");
   if (!b || !perch) return;
@@ -68,18 +67,8 @@ void Betty8::BranchPressed() {
   });
 }
 
-// The flight sound is the source on the level's own object.
-void Betty8::Flight(bool on) {
-  auto* source = getComponent<engine::AudioSource>();
-  if (!source) return;
-  if (on)
-    source->play();
-  else
-    source->stop();
-}
-
 void Betty8::Landed() {
-  Flight(false);
+  StorySound::Own(*this, false);
   if (sign) sign->setActive(true);
   if (birdImage_) {
     birdImage_->setSprite(bird1.name);

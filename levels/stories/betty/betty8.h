@@ -52,7 +52,6 @@ class Betty8 : public LevelBase {
   void Eat(engine::Collider2D& fruit);
   void Drop();
   void WakeUp();
-  void Flight(bool on);
   engine::Image* birdImage_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/components/button_extended.h"
+#include "engine/audio/audio_source.h"
 #include "levels/drag_fixture.h"
 #include "levels/stories/betty/betty8.h"
 
@@ -47,11 +48,14 @@ TEST_F(Betty8Test, ThreeFruitsOnTheNewPerchDropOneOnHerFaceAndPassOnce) {
   EXPECT_TRUE(wrong().empty());
 }
 
-TEST_F(Betty8Test, FruitGivenToTheBirdInFlightIsNotEaten) {
+TEST_F(Betty8Test, TheBirdInFlightEatsNothingAndIsHeardUntilItLands) {
   breakBranch();
+  EXPECT_TRUE(component<engine::AudioSource>("Canvas/Level").isPlaying());
   feed(1);
   EXPECT_EQ(level().fruitEatCount, 0);
   EXPECT_TRUE(dragEnabled("Canvas/Level/fruit1"));
+  perched();
+  EXPECT_FALSE(component<engine::AudioSource>("Canvas/Level").isPlaying());
 }
 
 TEST_F(Betty8Test, ThreeFruitsOnTheOldPerchGiveAHarmlessDropping) {
