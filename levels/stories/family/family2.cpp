@@ -12,16 +12,9 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
+#include "levels/stories/family/shared/family_objects.h"
 #include "levels/stories/shared/story_names.h"
 #include "levels/stories/shared/story_sound.h"
-
-namespace {
-void Swap(const engine::Handle<engine::GameObject>& from, const engine::Handle<engine::GameObject>& to) {
-  if (engine::GameObject* a = from.get())
-    if (engine::GameObject* b = to.get()) ExtensionMethods::ReplaceWith(*a, *b);
-}
-bool Shown(const engine::Handle<engine::GameObject>& h) { return h.get() && h.get()->activeSelf(); }
-}  // namespace
 
 void Family2::Start() {
   TriggerEmitter* i = SceneRefs::Need(iron, *this, "iron");
@@ -62,8 +55,8 @@ void Family2::Start() {
 
 void Family2::OnTie() {
   StorySound::Play(*this, tieAudio);
-  if (SwipeableItem* tie = tieBad.get()) Swap(engine::Handle<engine::GameObject>(tie->gameObject()), tieGood);
-  if (Shown(pantGood)) Dressed();
+  if (SwipeableItem* tie = tieBad.get()) FamilyObjects::Swap(engine::Handle<engine::GameObject>(tie->gameObject()), tieGood);
+  if (FamilyObjects::Shown(pantGood)) Dressed();
 }
 
 void Family2::OnIron(engine::Collider2D& other) {
@@ -73,7 +66,7 @@ void Family2::OnIron(engine::Collider2D& other) {
   } else if (StoryNames::Is(other, "ironTrig2") && ironLastTouch == 0) {
     other.setEnabled(false);
     if (TriggerEmitter* good = pantTableGood.get())
-      Swap(pantTableBad, engine::Handle<engine::GameObject>(good->gameObject()));
+      FamilyObjects::Swap(pantTableBad, engine::Handle<engine::GameObject>(good->gameObject()));
   }
 }
 
@@ -82,12 +75,12 @@ void Family2::OnMan(engine::Collider2D& other) {
   TriggerEmitter* good = pantTableGood.get();
   if (!good) return;
   AudioManager::PlaySnap();
-  Swap(engine::Handle<engine::GameObject>(good->gameObject()), pantGood);
-  if (Shown(tieGood)) Dressed();
+  FamilyObjects::Swap(engine::Handle<engine::GameObject>(good->gameObject()), pantGood);
+  if (FamilyObjects::Shown(tieGood)) Dressed();
 }
 
 void Family2::Dressed() {
-  Swap(faceSad, faceHappy);
+  FamilyObjects::Swap(faceSad, faceHappy);
   GameManager::WinGame(transform(), kWinAfter);
 }
 
@@ -104,7 +97,7 @@ engine::Routine Family2::Ses() {
     TriggerEmitter* i = iron.get();
     DraggableItem* drag = i ? i->gameObject().getComponent<DraggableItem>() : nullptr;
     TriggerEmitter* good = pantTableGood.get();
-    const bool onBoard = Shown(pantTableBad) || (good && good->gameObject().activeSelf());
+    const bool onBoard = FamilyObjects::Shown(pantTableBad) || (good && good->gameObject().activeSelf());
     if (drag && drag->dragging && utuTouching && onBoard) StorySound::Play(*this, utuAudio);
     co_await engine::WaitSeconds{kHissEvery};
   }

@@ -11,17 +11,11 @@
 #include "engine/object/transform.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
+#include "levels/stories/family/shared/family_objects.h"
 #include "levels/stories/shared/story_names.h"
 #include "levels/stories/shared/story_sound.h"
 
 namespace {
-void Swap(const engine::Handle<engine::GameObject>& from, const engine::Handle<engine::GameObject>& to) {
-  if (engine::GameObject* a = from.get())
-    if (engine::GameObject* b = to.get()) ExtensionMethods::ReplaceWith(*a, *b);
-}
-void Show(const engine::Handle<engine::GameObject>& h, bool on) {
-  if (engine::GameObject* g = h.get()) g->setActive(on);
-}
 DraggableItem* DragOf(const engine::Handle<TriggerEmitter>& h) {
   TriggerEmitter* t = h.get();
   return t ? t->gameObject().getComponent<DraggableItem>() : nullptr;
@@ -41,9 +35,9 @@ void Family4::Start() {
     b->OnTriggerEnter2d.addListener(
         [this](engine::Collider2D& other) {
           if (!StoryNames::Is(other, "babySad")) return;
-          Show(ObjectOf(babyBottle), false);
+          FamilyObjects::Show(ObjectOf(babyBottle), false);
           AudioManager::PlaySnap();
-          Swap(babySad, babyHappy);
+          FamilyObjects::Swap(babySad, babyHappy);
           Win();
         },
         this);
@@ -71,19 +65,19 @@ void Family4::Start() {
 
 void Family4::OnFridge() {
   StorySound::Play(*this, fridgeOpenAudio);
-  Swap(fridgeClosed, fridgeOpen);
-  Show(ObjectOf(milkBox), true);
-  Show(ObjectOf(eggClosed), true);
+  FamilyObjects::Swap(fridgeClosed, fridgeOpen);
+  FamilyObjects::Show(ObjectOf(milkBox), true);
+  FamilyObjects::Show(ObjectOf(eggClosed), true);
 }
 
 void Family4::OnEgg(engine::Collider2D& other) {
   if (!StoryNames::Is(other, "tava")) return;
-  Show(ObjectOf(eggClosed), false);
+  FamilyObjects::Show(ObjectOf(eggClosed), false);
   StorySound::Play(*this, eggBreakAudio);
-  Show(eggShell, true);
+  FamilyObjects::Show(eggShell, true);
   ExtensionMethods::WaitAndDo(this, kFrying, [this] {
-    Show(eggShell, false);
-    Show(eggCooked, true);
+    FamilyObjects::Show(eggShell, false);
+    FamilyObjects::Show(eggCooked, true);
     if (DraggableItem* pan = DragOf(tava)) pan->Enable();
   });
 }
@@ -92,13 +86,13 @@ void Family4::OnPan(engine::Collider2D& other) {
   if (!StoryNames::Is(other, "eggTrig")) return;
   TriggerEmitter* pan = tava.get();
   if (!pan) return;
-  Show(eggOnPlate, true);
+  FamilyObjects::Show(eggOnPlate, true);
   AudioManager::PlaySnap();
   pan->setEnabled(false);
   if (DraggableItem* drag = DragOf(tava)) drag->Disable();
   pan->transform().setAnchoredPosition(pos[0]);
-  Show(eggCooked, false);
-  Swap(nancySad, nancyHappy);
+  FamilyObjects::Show(eggCooked, false);
+  FamilyObjects::Swap(nancySad, nancyHappy);
   StorySound::Play(*this, girlSmileAudio);
   Win();
 }
@@ -112,12 +106,12 @@ void Family4::Pour(const engine::Handle<TriggerEmitter>& box, engine::Vec2 home,
   b->setEnabled(false);
   if (DraggableItem* drag = DragOf(box)) drag->Disable();
   b->transform().setAnchoredPosition(home);
-  Show(anim, true);
+  FamilyObjects::Show(anim, true);
   StorySound::Play(*this, audio);
   const engine::Handle<engine::GameObject> boxObject(b->gameObject());
   ExtensionMethods::WaitAndDo(this, kPouring, [this, boxObject, anim, mine, other, smile] {
     // The box comes back to its place, used up.
-    Swap(anim, boxObject);
+    FamilyObjects::Swap(anim, boxObject);
     engine::Image* bowl = SceneRefs::Need(cerealImg, *this, "cerealImg");
     if (!bowl) return;
     if (!bowl->enabled()) {
@@ -125,7 +119,7 @@ void Family4::Pour(const engine::Handle<TriggerEmitter>& box, engine::Vec2 home,
       bowl->setEnabled(true);
     } else if (bowl->sprite() == other.name) {
       bowl->setSprite(cerealAndMilkSprite.name);
-      Swap(jackSad, jackHappy);
+      FamilyObjects::Swap(jackSad, jackHappy);
       if (smile) StorySound::Play(*this, buySmileAudio);
       Win();
     }
@@ -134,7 +128,7 @@ void Family4::Pour(const engine::Handle<TriggerEmitter>& box, engine::Vec2 home,
 
 void Family4::Win() {
   if (++count != 3) return;
-  Swap(momSad, momHappy);
+  FamilyObjects::Swap(momSad, momHappy);
   GameManager::WinGame(transform(), kWinAfter);
 }
 
