@@ -5,16 +5,15 @@
 #include <functional>
 
 #include "core/components/button_extended.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/prison/prison_fixture.h"
 
 namespace {
 
-using level_test::DragTest;
+using prison_test::PrisonTest;
 
-class Prison1Test : public DragTest {
+class Prison1Test : public PrisonTest {
  public:
   Prison1Test() { open("Prison1"); }
-  bool shown(const std::string& path) { return object(path).activeSelf(); }
   void photo() {
     tap("Canvas/Level/Camera");
     game.frames(2);
@@ -81,22 +80,12 @@ TEST_F(Prison1Test, APhotoOfTheWrongPoseFailsOnceAfterItsFlash) {
   };
   for (const WrongPose& c : kCases) {
     SCOPED_TRACE(c.name);
-    game.loadScene("Prison1");
-    game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen();
     c.play(*this);
     game.advance(0.5);
     EXPECT_TRUE(wrong().empty()) << "the flash fades first";
-    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 1));
-    EXPECT_EQ(wrong().size(), 1u);
-    expectAt(wrong()[0]->gameObject(), object("Canvas/Level"), object("Canvas/Level"));
-    EXPECT_FALSE(cameraOn());
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
+    expectOneFailure(1, [&] { EXPECT_FALSE(cameraOn()); });
     EXPECT_TRUE(shown("Canvas/Level/Front")) << "the level starts afresh";
-    game.scenes().sceneLoaded.removeListener(key);
   }
 }
 

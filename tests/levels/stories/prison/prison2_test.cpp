@@ -5,19 +5,18 @@
 #include <functional>
 
 #include "engine/ui/image.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/prison/prison_fixture.h"
 
 namespace {
 
-using level_test::DragTest;
+using prison_test::PrisonTest;
 
-class Prison2Test : public DragTest {
+class Prison2Test : public PrisonTest {
  public:
   void SetUp() override {
     laugh = sound("prison2_laugh", 0.2);
     open("Prison2");
   }
-  bool shown(const std::string& path) { return object(path).activeSelf(); }
   bool wearsBandana() { return component<engine::Image>("Canvas/Level/Andy/Bandana").enabled(); }
   void giveHat() { drag("Canvas/Level/Hat", "Canvas/Level/GangMember/hatTrig"); }
   void bandanaOn() {
@@ -67,20 +66,14 @@ TEST_F(Prison2Test, WithoutTheBandanaTheBadGuyArrivesToOneFailure) {
   };
   for (const Arrival& c : kCases) {
     SCOPED_TRACE(c.name);
-    game.loadScene("Prison2");
-    game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen();
     c.before(*this);
     waitForTheBadGuy();
-    EXPECT_EQ(wrong().size(), 1u);
-    c.after(*this);
-    EXPECT_FALSE(shown("Canvas/Level/BadGuyOn"));
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
+    expectOneFailure(0, [&] {
+      c.after(*this);
+      EXPECT_FALSE(shown("Canvas/Level/BadGuyOn"));
+    });
     EXPECT_FALSE(wearsBandana()) << "the level starts afresh";
-    game.scenes().sceneLoaded.removeListener(key);
   }
 }
 

@@ -2,18 +2,17 @@
 // wins, low in the jump it misses and the level fails.
 #include <gtest/gtest.h>
 
-#include "levels/drag_fixture.h"
+#include "levels/stories/prison/prison_fixture.h"
 
 namespace {
 
-using level_test::DragTest;
+using prison_test::PrisonTest;
 
 const std::string Court = "Canvas/Level/Court";
 
-class Prison3Test : public DragTest {
+class Prison3Test : public PrisonTest {
  public:
   Prison3Test() { open("Prison3"); }
-  bool shown(const std::string& path) { return object(path).activeSelf(); }
   void ballToAndy() { drag(Court + "/LooseBall", Court + "/ballTrig"); }
   float andyY() { return anchored(Court + "/Jumping").y; }
   // Frames until Andy is at least (or, rising false, below) y in his jump.
@@ -44,22 +43,14 @@ TEST_F(Prison3Test, AThrowHighInTheJumpScoresAndWinsOnce) {
 }
 
 TEST_F(Prison3Test, AThrowLowInTheJumpMissesAndFailsOnce) {
-  int loads = 0;
-  auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
   ballToAndy();
   throwBall();
   ASSERT_LT(andyY(), 0);
   game.advance(1.2);
   EXPECT_TRUE(wrong().empty()) << "the fail comes 1.5 s after the tap";
   EXPECT_NEAR(anchored(Court + "/Ball").x, anchored(Court + "/Miss").x, 0.5f);
-  ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 1));
-  EXPECT_EQ(wrong().size(), 1u);
-  EXPECT_FALSE(shown(Court + "/Cheering"));
-  ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-  EXPECT_EQ(loads, 1);
-  EXPECT_EQ(passes(), 0);
+  expectOneFailure(1, [&] { EXPECT_FALSE(shown(Court + "/Cheering")); });
   EXPECT_TRUE(shown(Court + "/LooseBall")) << "the level starts afresh";
-  game.scenes().sceneLoaded.removeListener(key);
 }
 
 // The throw is judged against 50 below the top of the jump (0 here), the bound counting as high.
@@ -70,8 +61,7 @@ TEST_F(Prison3Test, TheThrowIsHighFromFiftyBelowTheTop) {
   } kCases[] = {{-1, false}, {0, true}, {50, true}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.y);
-    game.loadScene("Prison3");
-    game.frames(1);
+    reopen();
     ballToAndy();
     engine::Transform& andy = object(Court + "/Jumping").transform();
     andy.setAnchoredPosition({andy.anchoredPosition().x, c.y});  // the tap reads it before the jump moves on

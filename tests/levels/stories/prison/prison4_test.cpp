@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "engine/ui/image.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/prison/prison_fixture.h"
 
 namespace {
 
-using level_test::DragTest;
+using prison_test::PrisonTest;
 
 const std::string L = "Canvas/Level/";
 
-class Prison4Test : public DragTest {
+class Prison4Test : public PrisonTest {
  public:
   Prison4Test() { open("Prison4"); }
-  bool shown(const std::string& path) { return object(L + path).activeSelf(); }
+  bool visible(const std::string& path) { return shown(L + path); }
   void put(const std::string& piece, const std::string& place) { drag(L + piece, L + place); }
   void breakBar() {
     tap(L + "Bar");
@@ -27,18 +27,18 @@ class Prison4Test : public DragTest {
 
 TEST_F(Prison4Test, TheBookAndTheBarWithBothWheelsFinishTheGymOnce) {
   breakBar();
-  EXPECT_FALSE(shown("Bar"));
-  EXPECT_TRUE(shown("Broken/LooseBar"));
+  EXPECT_FALSE(visible("Bar"));
+  EXPECT_TRUE(visible("Broken/LooseBar"));
   put("Book", "bookSnapped");
   EXPECT_TRUE(component<engine::Image>(L + "bookSnapped").enabled());
-  EXPECT_TRUE(shown("TableLevel"));
+  EXPECT_TRUE(visible("TableLevel"));
   put("Broken/LooseBar", "barTrig");
-  EXPECT_TRUE(shown("PlacedBar"));
+  EXPECT_TRUE(visible("PlacedBar"));
   put("Wheel1", "PlacedBar/wheelTrig1");
-  EXPECT_FALSE(shown("RackDone")) << "one wheel is not enough";
+  EXPECT_FALSE(visible("RackDone")) << "one wheel is not enough";
   put("Wheel2", "PlacedBar/wheelTrig2");
-  EXPECT_TRUE(shown("RackDone"));
-  EXPECT_TRUE(shown("AndyTraining"));
+  EXPECT_TRUE(visible("RackDone"));
+  EXPECT_TRUE(visible("AndyTraining"));
   expectPassesOnce();
   EXPECT_TRUE(wrong().empty());
 }
@@ -50,23 +50,22 @@ TEST_F(Prison4Test, WheelsWaitingOnTheLooseBarGoOnTheRackWithIt) {
   } kCases[] = {{"BothWaiting", {"wheelTrig1_2", "wheelTrig2_2"}}, {"OneWaiting", {"wheelTrig2_2"}}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    game.loadScene("Prison4");
-    game.frames(1);
+    reopen();
     const int before = passes();
     breakBar();
     put("Book", "bookSnapped");
     const char* wheels[] = {"Wheel1", "Wheel2"};
     for (size_t i = 0; i < c.waiting.size(); ++i)
       put(wheels[i], std::string("Broken/LooseBar/") + c.waiting[i]);
-    EXPECT_FALSE(shown("PlacedBar/WheelRight")) << "they wait until the bar is in";
+    EXPECT_FALSE(visible("PlacedBar/WheelRight")) << "they wait until the bar is in";
     put("Broken/LooseBar", "barTrig");
-    EXPECT_TRUE(shown("PlacedBar/WheelRight"));
+    EXPECT_TRUE(visible("PlacedBar/WheelRight"));
     if (c.waiting.size() == 1) {
-      EXPECT_FALSE(shown("RackDone"));
+      EXPECT_FALSE(visible("RackDone"));
       put("Wheel2", "PlacedBar/wheelTrig1");
     }
-    EXPECT_TRUE(shown("RackDone"));
-    EXPECT_TRUE(shown("AndyTraining"));
+    EXPECT_TRUE(visible("RackDone"));
+    EXPECT_TRUE(visible("AndyTraining"));
     EXPECT_TRUE(runUntil([&] { return passes() > before; }, 10));
     game.frames(30);
     EXPECT_EQ(passes() - before, 1);
@@ -78,10 +77,10 @@ TEST_F(Prison4Test, OneConstructionAloneWinsNothing) {
   put("Broken/LooseBar", "barTrig");
   put("Wheel1", "PlacedBar/wheelTrig1");
   put("Wheel2", "PlacedBar/wheelTrig2");
-  EXPECT_TRUE(shown("RackDone"));
+  EXPECT_TRUE(visible("RackDone"));
   game.advance(5);
   EXPECT_EQ(passes(), 0);
-  EXPECT_FALSE(shown("AndyTraining"));
+  EXPECT_FALSE(visible("AndyTraining"));
   put("Book", "bookSnapped");
   expectPassesOnce();
 }
