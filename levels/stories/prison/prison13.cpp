@@ -18,7 +18,7 @@ namespace tw = engine::tween;
 
 namespace {
 
-constexpr int kFirstStop = 8, kWrongAfter = 4;
+constexpr int kFirstStop = 8, kWrongAfter = 4, kTurnAt = 2, kLastSquare = 3;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void Prison13::Start() {
       if (engine::AudioSource* steps = AS.get()) steps->play();
       for (const auto& b : boxes)
         if (DraggableItem* box = b.get()) box->Disable();
-      Walk(kFirstStop, &Prison13::AtFirstStop);
+      Walk(kFirstStop, [this] { AtJunction(0); });
     });
     if (auto* touch = a->gameObject().getComponent<TriggerEmitter>())
       touch->OnTriggerEnter2d.addListener(
@@ -62,7 +62,7 @@ void Prison13::Res(float delay) {
   LevelBase::Res(delay);
 }
 
-void Prison13::Walk(int target, void (Prison13::*then)()) {
+void Prison13::Walk(int target, std::function<void()> then) {
   engine::GameObject* walker = andyRT.get();
   engine::GameObject* to = target < static_cast<int>(targets.size()) ? targets[target].get() : nullptr;
   if (!walker || !to) {
@@ -73,44 +73,27 @@ void Prison13::Walk(int target, void (Prison13::*then)()) {
       .setSpeedBased()
       .setEase(tw::Ease::Linear)
       .setId(andy.get())
-      .onComplete([this, then] { (this->*then)(); });
+      .onComplete(std::move(then));
 }
 
-void Prison13::WentWrong() { Res(0); }
-
-void Prison13::AtFirstStop() {
-  if (trigCounts[0] >= 1)
-    Walk(kWrongAfter + 0, &Prison13::WentWrong);
-  else
-    Walk(0, &Prison13::AtStop0);
-}
-
-void Prison13::AtStop0() {
-  if (trigCounts[1] == 0)
-    Walk(kWrongAfter + 1, &Prison13::WentWrong);
-  else
-    Walk(1, &Prison13::AtStop1);
-}
-
-void Prison13::AtStop1() {
-  if (trigCounts[2] == 0) {
-    Walk(kWrongAfter + 2, &Prison13::WentWrong);
+void Prison13::AtJunction(int k) {
+  if (k >= static_cast<int>(trigCounts.size())) return;
+  // Square 0 lies on his way and must stay clear; squares 1 to 3 close the wrong turns.
+  const bool wrongTurn = k == 0 ? trigCounts[k] >= 1 : trigCounts[k] == 0;
+  if (wrongTurn) {
+    Walk(kWrongAfter + k, [this] { Res(0); });
     return;
   }
-  if (engine::GameObject* walker = andyRT.get()) walker->transform().setLocalScale({-1, 1, 1});
-  Walk(2, &Prison13::AtStop2);
-}
-
-void Prison13::AtStop2() {
-  if (trigCounts[3] == 0)
-    Walk(kWrongAfter + 3, &Prison13::WentWrong);
-  else
-    Walk(3, &Prison13::AtExit);
-}
-
-void Prison13::AtExit() {
-  if (engine::AudioSource* steps = AS.get()) steps->stop();
-  Win();
+  if (k == kTurnAt)
+    if (engine::GameObject* walker = andyRT.get()) walker->transform().setLocalScale({-1, 1, 1});
+  if (k == kLastSquare) {
+    Walk(k, [this] {
+      if (engine::AudioSource* steps = AS.get()) steps->stop();
+      Win();
+    });
+    return;
+  }
+  Walk(k, [this, k] { AtJunction(k + 1); });
 }
 
 void register_prison13(engine::TypeRegistry& r) {

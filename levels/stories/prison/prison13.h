@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/level_base/level_base.h"
@@ -37,13 +38,10 @@ class Prison13 : public LevelBase {
   void Res(float delay = 0) override;
 
  private:
-  void Walk(int target, void (Prison13::*then)());
-  void AtFirstStop();
-  void AtStop0();
-  void AtStop1();
-  void AtStop2();
-  void AtExit();
-  void WentWrong();
+  void Walk(int target, std::function<void()> then);
+  // At the stop before square k (the first stop for square 0): on the good
+  // way, or off the wrong one.
+  void AtJunction(int k);
 
   engine::Handle<engine::GameObject> andyRT;
 };

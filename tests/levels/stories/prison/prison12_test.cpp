@@ -13,10 +13,6 @@ const std::string L = "Canvas/Level/";
 class Prison12Test : public PrisonTest {
  public:
   Prison12Test() { open("Prison12"); }
-  float guardX() { return anchored(L + "Corridor/Guard").x; }
-  void waitGuardPast(bool back) {
-    ASSERT_TRUE(runUntil([&] { return back ? guardX() < -150 : guardX() > 150; }, 12));
-  }
   void aside() { drag(L + "Toilet", L + "Left"); }
   void back() { drag(L + "Toilet", L + "Right"); }
   void toVent() { drag(L + "Screwdriver", L + "airLid"); }
@@ -25,8 +21,6 @@ class Prison12Test : public PrisonTest {
     for (int k = 1; k <= 4; ++k) n += shown(L + "CloseUp/Screw" + std::to_string(k));
     return n;
   }
-  // The alarm sign has moved over the level.
-  bool caught() { return object("Canvas/Level").find("Alarm") != nullptr; }
   static constexpr float kTrip = 2.1f;
 };
 

@@ -13,15 +13,8 @@ const std::string L = "Canvas/Level/";
 class Prison6Test : public PrisonTest {
  public:
   Prison6Test() { open("Prison6"); }
-  float guardX() { return anchored(L + "Corridor/Guard").x; }
-  // Until the guard is past the door (or, back, past it the other way).
-  void waitGuardPast(bool back) {
-    ASSERT_TRUE(runUntil([&] { return back ? guardX() < -150 : guardX() > 150; }, 9));
-  }
   void hold() { press(L + "Dig"); }
   float hole() { return object(L + "Hole").transform().localScale().x; }
-  // The alarm sign has moved over the level.
-  bool caught() { return object("Canvas/Level").find("Alarm") != nullptr; }
 };
 
 TEST_F(Prison6Test, SixSecondsOfDiggingWhileTheGuardIsAwayWin) {

@@ -30,6 +30,15 @@ class PrisonTest : public level_test::DragTest {
     EXPECT_EQ(passes(), 0);
     game.scenes().sceneLoaded.removeListener(key);
   }
+  // The guard who patrols the corridor outside the cell (Canvas/Level/Corridor/Guard), past its door at x 0.
+  float guardX() { return anchored("Canvas/Level/Corridor/Guard").x; }
+  // Until he is past the door walking out (or, back, walking home).
+  void waitGuardPast(bool back) {
+    ASSERT_TRUE(runUntil([&] { return back ? guardX() < -150 : guardX() > 150; }, 12));
+  }
+  // He caught Andy: the alarm sign has moved over the level.
+  bool caught() { return object("Canvas/Level").find("Alarm") != nullptr; }
+
   // The scene afresh, for the next row of a table.
   void reopen() {
     game.loadScene(scene_);
