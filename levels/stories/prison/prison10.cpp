@@ -69,7 +69,7 @@ void Prison10::AndyOver(const engine::Collider2D& other) {
   tw::scale(a->transform(), 0, kInSeconds);
   tw::move(a->transform(), other.transform().position(), kInSeconds);
   StorySound::Play(*this, goInAudio);
-  StorySound::PlayAfter(*this, closeKapakAudio, kCloseSoundAfter);
+  StorySound::Play(*this, closeKapakAudio, kCloseSoundAfter);
   tw::anchorPosY(lid->transform(), -kLidRise, kLidSeconds).setRelative().onComplete([this] {
     engine::GameObject* man = SceneRefs::Need(guy, *this, "guy");
     engine::GameObject* out = SceneRefs::Need(guyTarget, *this, "guyTarget");
