@@ -11,4 +11,7 @@ class Component;
 // empty reference or no audio manager plays nothing.
 struct StorySound {
   static void Play(const engine::Component& owner, const engine::AudioClipRef& clip);
+  // Every pool sound of that clip stops (a clip played again from its start
+  // is Stop, then Play).
+  static void Stop(const engine::Component& owner, const engine::AudioClipRef& clip);
 };
