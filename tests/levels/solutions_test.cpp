@@ -24,6 +24,7 @@
 #include "core/localization/strings.h"
 #include "engine/input/input_timeline.h"
 #include "level_fixture.h"
+#include "support/source_dirs.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ bool sceneExists(const std::string& scene) {
 
 Planned planned() {
   Planned p;
-  json plan = readJson(fs::path(TANGLEWIT_TOOLS_DIR) / "level_plan.json");
+  json plan = readJson(tw_test::toolsDir() / "level_plan.json");
   if (plan.is_object() && plan.contains("stories"))
     for (const auto& [story, s] : plan["stories"].items()) {
       p.stories.push_back(story);
@@ -242,7 +243,8 @@ TEST_P(Solution, ReplayedThroughTheScenePassesItOnceWhenItSays) {
   game.replay(file);
   EXPECT_EQ(passes(), 0);
   if (passesAsked > 0) {
-    EXPECT_NEAR(runUntilPassed(), *timeline->passAfter, tolerance);
+    // Waits past the pass a solution says, however long its level runs on.
+    EXPECT_NEAR(runUntilPassed(std::max(10.0, *timeline->passAfter + tolerance + 1)), *timeline->passAfter, tolerance);
   }
   game.advance(2);
   EXPECT_EQ(passes(), passesAsked);
