@@ -7,3 +7,7 @@
 void StorySound::Play(const engine::Component& owner, const engine::AudioClipRef& clip) {
   if (!clip.empty()) ExtensionMethods::Play(engine::AudioSystem::of(owner.context()).clip(clip.name));
 }
+
+void StorySound::PlayAfter(const engine::Component& owner, const engine::AudioClipRef& clip, float seconds) {
+  if (!clip.empty()) ExtensionMethods::Play(engine::AudioSystem::of(owner.context()).clip(clip.name), seconds);
+}

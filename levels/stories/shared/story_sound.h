@@ -11,4 +11,7 @@ class Component;
 // empty reference or no audio manager plays nothing.
 struct StorySound {
   static void Play(const engine::Component& owner, const engine::AudioClipRef& clip);
+  // The same after seconds, timed on the audio manager: it comes even when
+  // the level's scene has gone meanwhile.
+  static void PlayAfter(const engine::Component& owner, const engine::AudioClipRef& clip, float seconds);
 };
