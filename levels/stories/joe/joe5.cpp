@@ -63,7 +63,7 @@ void Joe5::Explode() {
   if (engine::GameObject* blast = SceneRefs::Need(exp, *this, "exp")) blast->setActive(true);
   StorySound::Play(*this, explodeAudioClip);
   if (engine::Image* w = SceneRefs::Need(wall, *this, "wall")) w->setSprite(wallDest.name);
-  StorySound::PlayAfter(*this, vampireFallAudio, kFallSoundAfter);
+  StorySound::Play(*this, vampireFallAudio, kFallSoundAfter);
   if (engine::Animator* fall = SceneRefs::Need(vampire, *this, "vampire")) fall->setEnabled(true);
   if (engine::Image* face = SceneRefs::Need(joeFace, *this, "joeFace")) face->setSprite(joeHappy.name);
   GameManager::WinGame(transform(), kWinAfter);
