@@ -8,6 +8,7 @@
 #include "core/components/button_extended.h"
 #include "engine/ui/image.h"
 #include "levels/drag_fixture.h"
+#include "levels/stories/family/reload_watch.h"
 
 namespace {
 
@@ -58,8 +59,7 @@ TEST_F(Family12Test, TheColdTapCoolsTheWaterAndWinsOnce) {
 }
 
 TEST_F(Family12Test, TheHotTapSteamsTheRoomUpAndReloadsOnce) {
-  int loads = 0;
-  auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+  family_test::ReloadWatch reload(*this);
   hang();
   turn("TapHot");
   EXPECT_FALSE(usable("TapCold"));
@@ -69,14 +69,9 @@ TEST_F(Family12Test, TheHotTapSteamsTheRoomUpAndReloadsOnce) {
   EXPECT_LT(steam(), 0.99f);
   EXPECT_TRUE(wrong().empty());
   ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 0.7));
-  EXPECT_EQ(wrong().size(), 1u);
-  expectAt(wrong()[0]->gameObject(), object("Canvas/Level"), object("Canvas/Level"));
+  reload.expectOneWrongEffect();
   EXPECT_TRUE(shown("BabyCry"));
-  ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-  game.advance(2);
-  EXPECT_EQ(loads, 1);
-  EXPECT_EQ(passes(), 0);
-  game.scenes().sceneLoaded.removeListener(key);
+  reload.expectOneReload(2);
 }
 
 }  // namespace

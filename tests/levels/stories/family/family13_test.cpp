@@ -8,6 +8,7 @@
 
 #include "engine/physics/collider_2d.h"
 #include "levels/drag_fixture.h"
+#include "levels/stories/family/reload_watch.h"
 #include "levels/stories/family/family13.h"
 
 namespace {
@@ -102,19 +103,13 @@ TEST_F(Family13Test, TheCrumbUnderTheSofaCanBeTakenOnlyWithTheSofaLeftOfMinus93)
 }
 
 TEST_F(Family13Test, TheTeddyVacuumedUpReloadsOnceEvenWithACrumbAfterIt) {
-  int loads = 0;
-  auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+  family_test::ReloadWatch reload(*this);
   vacuum({"toy", "dirt1"});
   EXPECT_TRUE(script().over);
   EXPECT_FALSE(taken("dirt1"));
   ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 1));
-  EXPECT_EQ(wrong().size(), 1u);
-  expectAt(wrong()[0]->gameObject(), object("Canvas/Level"), object("Canvas/Level"));
-  ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-  game.advance(2);
-  EXPECT_EQ(loads, 1);
-  EXPECT_EQ(passes(), 0);
-  game.scenes().sceneLoaded.removeListener(key);
+  reload.expectOneWrongEffect();
+  reload.expectOneReload(2);
 }
 
 }  // namespace

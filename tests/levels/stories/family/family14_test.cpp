@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "levels/drag_fixture.h"
+#include "levels/stories/family/reload_watch.h"
 #include "levels/stories/family/family14.h"
 
 namespace {
@@ -93,19 +94,13 @@ TEST_F(Family14Test, ArmsNotWideEnoughWhenTheAnimationEndsReloadOnce) {
     game.loadScene("Family14");
     game.frames(1);
     const double start = now();
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    family_test::ReloadWatch reload(*this);
     r.play(*this);
     EXPECT_FALSE(script().isDone);
     runTo(start, kEnd + 0.2);
-    ASSERT_EQ(wrong().size(), 1u);
-    expectAt(wrong()[0]->gameObject(), object("Canvas/Level"), object("Canvas/Level"));
+    reload.expectOneWrongEffect();
     for (int f : r.held) fingerUp(f);
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    game.advance(1);
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
+    reload.expectOneReload();
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/ui/image.h"
 #include "levels/drag_fixture.h"
+#include "levels/stories/family/reload_watch.h"
 
 namespace {
 
@@ -62,17 +63,11 @@ TEST_F(Family15Test, OnceDadHasCaughtTheBabyThereIsNoHurry) {
 }
 
 TEST_F(Family15Test, TheBabyReachingTheTelevisionReloadsOnce) {
-  int loads = 0;
-  auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+  family_test::ReloadWatch reload(*this);
   headphones();
   ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 9));
-  EXPECT_EQ(wrong().size(), 1u);
-  expectAt(wrong()[0]->gameObject(), object("Canvas/Level"), object("Canvas/Level"));
-  ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-  game.advance(1);
-  EXPECT_EQ(loads, 1);
-  EXPECT_EQ(passes(), 0);
-  game.scenes().sceneLoaded.removeListener(key);
+  reload.expectOneWrongEffect();
+  reload.expectOneReload();
 }
 
 }  // namespace
