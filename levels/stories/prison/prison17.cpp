@@ -13,19 +13,11 @@
 #include "engine/tween/shortcuts.h"
 #include "engine/tween/tween_component.h"
 #include "levels/stories/shared/story_drops.h"
+#include "levels/stories/prison/shared/show_all.h"
 #include "levels/stories/shared/story_names.h"
 #include "levels/stories/shared/story_sound.h"
 
 namespace tw = engine::tween;
-
-namespace {
-
-void ShowAll(const std::vector<engine::Handle<engine::GameObject>>& objects, bool on) {
-  for (const auto& h : objects)
-    if (engine::GameObject* g = h.get()) g->setActive(on);
-}
-
-}  // namespace
 
 void Prison17::Start() {
   for (const auto& p : poses)
