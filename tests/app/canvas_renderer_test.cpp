@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/sprite_library.h"
+#include "support/source_dirs.h"
 
 namespace engine::test {
 namespace {
@@ -86,7 +87,7 @@ class RendererTest : public testing::Test {
   RendererTest() {
     surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
     renderer = SDL_CreateSoftwareRenderer(surface);
-    ctx.addSystem<FontLibrary>(TANGLEWIT_SOURCE_ASSETS_DIR);
+    ctx.addSystem<FontLibrary>(tw_test::sourceAssetsDir().string());
     SpriteLibrary::setRoot(tmp.path());
   }
   ~RendererTest() override {

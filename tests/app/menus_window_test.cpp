@@ -12,6 +12,7 @@
 
 #include "app_run.h"
 #include "shot.h"
+#include "support/source_dirs.h"
 
 namespace tanglewit::test {
 namespace {
@@ -35,7 +36,7 @@ const json* findObject(const json& objects, const std::string& name) {
 }
 
 json shippedLists() {
-  std::ifstream in(std::string(TANGLEWIT_SOURCE_ASSETS_DIR) + "/levels_en.json");
+  std::ifstream in(tw_test::sourceAssetsDir() / "levels_en.json");
   return json::parse(in);
 }
 

@@ -7,6 +7,7 @@
 #include "app_run.h"
 #include "engine/text/arabic.h"
 #include "shot.h"
+#include "support/source_dirs.h"
 
 namespace tanglewit::test {
 namespace {
@@ -35,7 +36,7 @@ class SceneFileTest : public testing::Test {
  protected:
   SceneFileTest() {
     std::filesystem::create_directories(assets / "scenes");
-    std::filesystem::copy_file(std::filesystem::path(TANGLEWIT_SOURCE_ASSETS_DIR) / "fonts.json", assets / "fonts.json");
+    std::filesystem::copy_file(tw_test::sourceAssetsDir() / "fonts.json", assets / "fonts.json");
   }
   void scene(const std::string& name, const std::string& text) const { std::ofstream(assets / "scenes" / (name + ".json")) << text; }
 

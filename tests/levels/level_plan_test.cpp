@@ -19,6 +19,7 @@
 #include "engine/reflect/type_info.h"
 #include "engine/reflect/type_registry.h"
 #include "support/game_harness.h"
+#include "support/source_dirs.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 json readPlan() {
-  std::ifstream in(fs::path(TANGLEWIT_TOOLS_DIR) / "level_plan.json");
+  std::ifstream in(tw_test::toolsDir() / "level_plan.json");
   return json::parse(in);
 }
 

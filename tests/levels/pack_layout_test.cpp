@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "app/game_modules.h"
+#include "support/source_dirs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kRoot = fs::path(TANGLEWIT_SOURCE_ASSETS_DIR).parent_path();
+const fs::path kRoot = tw_test::sourceAssetsDir().parent_path();
 
 TEST(LevelPacks, NoStoryPackIncludesTheMainLevels) {
   int files = 0;

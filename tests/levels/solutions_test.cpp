@@ -24,6 +24,7 @@
 #include "core/localization/strings.h"
 #include "engine/input/input_timeline.h"
 #include "level_fixture.h"
+#include "support/source_dirs.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ bool sceneExists(const std::string& scene) {
 
 Planned planned() {
   Planned p;
-  json plan = readJson(fs::path(TANGLEWIT_TOOLS_DIR) / "level_plan.json");
+  json plan = readJson(tw_test::toolsDir() / "level_plan.json");
   if (plan.is_object() && plan.contains("stories"))
     for (const auto& [story, s] : plan["stories"].items()) {
       p.stories.push_back(story);

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 namespace harness {
 
 fs::path testAssetsDir() { return tw_test::testsDir() / "support" / "data"; }
-fs::path gameAssetsDir() { return fs::path(TANGLEWIT_SOURCE_ASSETS_DIR); }
+fs::path gameAssetsDir() { return tw_test::sourceAssetsDir(); }
 
 namespace {
 

@@ -1,15 +1,16 @@
 #pragma once
 
-// The source tree's test folders, from the absolute asset path the build
-// defines: __FILE__ can be relative (a compiler cache rewrites paths to the
-// build folder), while ctest runs the tests from elsewhere.
+// The source tree's folders that tests read in place. They are defined in one
+// file of their own, so no other test object depends on where the checkout
+// lies and a shared compiler cache serves every checkout; __FILE__ is no
+// help, as the cache makes it relative to the build folder.
 
 #include <filesystem>
 
 namespace tw_test {
 
-inline std::filesystem::path testsDir() {
-  return std::filesystem::path(TANGLEWIT_SOURCE_ASSETS_DIR).parent_path() / "tests";
-}
+std::filesystem::path sourceAssetsDir();
+std::filesystem::path testsDir();
+std::filesystem::path toolsDir();
 
 }  // namespace tw_test

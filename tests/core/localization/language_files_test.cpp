@@ -24,14 +24,15 @@
 #include "engine/scene/scene_files.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/utf8.h"
+#include "support/source_dirs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path kAssets = TANGLEWIT_SOURCE_ASSETS_DIR;
-const fs::path kPlanFile = fs::path(TANGLEWIT_TOOLS_DIR) / "level_plan.json";
+const fs::path kAssets = tw_test::sourceAssetsDir();
+const fs::path kPlanFile = tw_test::toolsDir() / "level_plan.json";
 
 constexpr int kStartScreen = 0;
 constexpr int kNeverPlayed = 999;

@@ -14,6 +14,7 @@
 #include "engine/text/label.h"
 #include "engine/text/utf8.h"
 #include "tests/core/core_fixture.h"
+#include "support/source_dirs.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ TEST_F(StringsTest, SetTextWithoutAFontForTheLanguageKeepsTheFieldsFont) {
 
 class ArabicText : public CoreTest {
  protected:
-  void SetUp() override { ctx.addSystem<engine::FontLibrary>(TANGLEWIT_SOURCE_ASSETS_DIR); }
+  void SetUp() override { ctx.addSystem<engine::FontLibrary>(tw_test::sourceAssetsDir().string()); }
   engine::Label& label(float width) {
     auto& l = ctx.createObject("Question").addComponent<engine::Label>();
     l.transform().setSizeDelta({width, 1000});
@@ -330,7 +331,7 @@ TEST(StringsShipped, EveryLanguageOfTheGameLoads) {
   core_test::TempDir tmp;
   engine::Context ctx;
   core_test::prepareContext(tmp.path(), std::make_shared<engine::ManualClock>());
-  engine::setDataFolders({TANGLEWIT_SOURCE_ASSETS_DIR, tmp.path()});
+  engine::setDataFolders({tw_test::sourceAssetsDir(), tmp.path()});
   engine::LogCapture log;
   for (int i = 0; i < kLanguageCount; ++i) {
     auto l = static_cast<Language>(i);

@@ -18,6 +18,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
+#include "support/source_dirs.h"
 
 namespace services_test {
 
@@ -39,7 +40,7 @@ inline std::vector<std::string> readLines(const std::filesystem::path& p) {
 struct World {
   explicit World(const std::filesystem::path& writable, engine::Settings::Desktop desktop = {},
                  double unixSeconds = 1'800'000'000) {
-    engine::setDataFolders({TANGLEWIT_SOURCE_ASSETS_DIR, writable});
+    engine::setDataFolders({tw_test::sourceAssetsDir(), writable});
     clock = std::make_shared<engine::ManualClock>(engine::DateTime::fromUnixSeconds(unixSeconds));
     engine::setClock(clock);
     engine::Settings s;

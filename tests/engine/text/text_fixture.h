@@ -8,6 +8,7 @@
 #include "engine/object/transform.h"
 #include "engine/text/font_library.h"
 #include "engine/text/label.h"
+#include "support/source_dirs.h"
 
 namespace engine::test {
 
@@ -36,7 +37,7 @@ class TextTest : public testing::Test {
   }
 
   Context ctx;
-  FontLibrary& fonts = ctx.addSystem<FontLibrary>(TANGLEWIT_SOURCE_ASSETS_DIR);
+  FontLibrary& fonts = ctx.addSystem<FontLibrary>(tw_test::sourceAssetsDir().string());
 };
 
 struct LineSpan {
