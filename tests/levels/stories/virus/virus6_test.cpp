@@ -8,6 +8,7 @@
 
 #include "core/components/button_extended.h"
 #include "levels/drag_fixture.h"
+#include "levels/stories/virus/reload_watch.h"
 #include "levels/stories/virus/virus6.h"
 
 namespace {
@@ -101,8 +102,7 @@ TEST_F(Virus6Test, AnUncleanParcelAtTheManFailsOnceAndReloads) {
     SCOPED_TRACE(c.name);
     game.loadScene("Virus6");
     game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    virus_test::ReloadWatch reloads(game);
     ring();
     c.play(*this);
     ASSERT_EQ(wrong().size(), 1u);
@@ -110,14 +110,11 @@ TEST_F(Virus6Test, AnUncleanParcelAtTheManFailsOnceAndReloads) {
     EXPECT_TRUE(level().resetted);
     EXPECT_FALSE(dragEnabled(Box));
     EXPECT_TRUE(shown(Spray));
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    game.frames(2);
-    EXPECT_EQ(loads, 1);
+    reloads.expectOneReload();
     EXPECT_EQ(game.activeScene(), "Virus6");
     EXPECT_FALSE(level().resetted);
     EXPECT_TRUE(correct().empty());
     EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
   }
 }
 
