@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -191,13 +192,25 @@ TEST(HeadlessReplay, TheLevelTestsHaveSolutionsToReplay) { EXPECT_GE(levelSoluti
 // its pass and stays).
 class EverySolutionOfTheLevelTests : public testing::TestWithParam<std::filesystem::path> {};
 
+// Game seconds to replay a solution for: 20, or more for a level whose
+// answer comes late (a clock that must run down first).
+int replaySeconds(const std::filesystem::path& solution) {
+  const json timeline = json::parse(readAll(solution), nullptr, false, true);
+  double end = 0;
+  if (timeline.is_object())
+    for (const json& e : timeline.value("events", json::array()))
+      end = std::max(end, e.value("time", 0.0) + e.value("seconds", 0.0));
+  const double pass = timeline.is_object() ? timeline.value("passAfter", 0.0) : 0.0;
+  return std::max(20, static_cast<int>(std::ceil(end + pass)) + 2);
+}
+
 TEST_P(EverySolutionOfTheLevelTests, WinsItsLevelInTheApp) {
   TempFolder tmp;
   const std::filesystem::path& solution = GetParam();
   std::string scene = solution.stem().string();
   auto dump = tmp / "dump.json";
-  RunResult r = runTanglewit(tmp, {"--headless", "--scene", scene, "--input", solution.string(), "--seconds", "20",
-                                   "--dump", dump.string()});
+  RunResult r = runTanglewit(tmp, {"--headless", "--scene", scene, "--input", solution.string(), "--seconds",
+                                   std::to_string(replaySeconds(solution)), "--dump", dump.string()});
   ASSERT_EQ(r.exitCode, 0) << scene << ": " << r.err;
   const json state = json::parse(readAll(dump));
   const bool left = state.at("scene").get<std::string>() != scene;

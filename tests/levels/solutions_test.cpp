@@ -243,7 +243,8 @@ TEST_P(Solution, ReplayedThroughTheScenePassesItOnceWhenItSays) {
   game.replay(file);
   EXPECT_EQ(passes(), 0);
   if (passesAsked > 0) {
-    EXPECT_NEAR(runUntilPassed(), *timeline->passAfter, tolerance);
+    // Waits past the pass a solution says, however long its level runs on.
+    EXPECT_NEAR(runUntilPassed(std::max(10.0, *timeline->passAfter + tolerance + 1)), *timeline->passAfter, tolerance);
   }
   game.advance(2);
   EXPECT_EQ(passes(), passesAsked);

@@ -11,4 +11,10 @@ class Component;
 // empty reference or no audio manager plays nothing.
 struct StorySound {
   static void Play(const engine::Component& owner, const engine::AudioClipRef& clip);
+  // The same after seconds, timed on the audio manager, so that it comes
+  // even if the level's scene reloads meanwhile.
+  static void Play(const engine::Component& owner, const engine::AudioClipRef& clip, float seconds);
+  // Starts or stops the source on owner's own object (a looping sound of
+  // the level, which goes with its scene); nothing when it has none.
+  static void Own(const engine::Component& owner, bool on);
 };

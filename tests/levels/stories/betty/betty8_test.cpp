@@ -1,0 +1,100 @@
+// The bird and the sleeping Betty: the branch broken, the bird perches above
+// her and its third fruit's dropping wakes her; on the old perch the sixth
+// fruit's dropping fails once and the level reloads.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/components/button_extended.h"
+#include "engine/audio/audio_source.h"
+#include "levels/drag_fixture.h"
+#include "levels/stories/betty/betty8.h"
+
+namespace {
+
+using level_test::DragTest;
+
+class Betty8Test : public DragTest {
+ public:
+  using DragTest::drag;
+  Betty8Test() { open("Betty8"); }
+  Betty8& level() { return component<Betty8>("Canvas/Level"); }
+  void breakBranch() {
+    for (int i = 0; i < 3; ++i) {
+      tap("Canvas/Level/Branch");
+      game.frames(10);
+    }
+  }
+  void feed(int fruit) { drag("Canvas/Level/fruit" + std::to_string(fruit), "Canvas/Level/Bird"); }
+  void perched() { runUntil([&] { return level().isBirdLeft; }, 2); }
+  bool awake() { return object("Canvas/Level/Betty/Awake").activeSelf(); }
+};
+
+TEST_F(Betty8Test, ThreeFruitsOnTheNewPerchDropOneOnHerFaceAndPassOnce) {
+  breakBranch();
+  EXPECT_FALSE(component<ButtonExtended>("Canvas/Level/Branch").interactable);
+  perched();
+  ASSERT_TRUE(level().isBirdLeft);
+  EXPECT_TRUE(object("Canvas/Level/Bird/Song").activeSelf());
+  for (int i = 1; i <= 3; ++i) feed(i);
+  ASSERT_TRUE(runUntil([&] { return awake(); }, 2));
+  EXPECT_TRUE(object("Canvas/Level/Betty/PooOnFace").activeSelf());
+  EXPECT_FALSE(object("Canvas/Level/Betty/Asleep").activeSelf());
+  feed(4);  // no more fruit once the winning dropping falls
+  EXPECT_EQ(level().fruitEatCount, 3);
+  EXPECT_TRUE(object("Canvas/Level/fruit4").activeSelf());
+  expectPassesOnce();
+  EXPECT_TRUE(wrong().empty());
+}
+
+TEST_F(Betty8Test, TheBirdInFlightEatsNothingAndIsHeardUntilItLands) {
+  breakBranch();
+  EXPECT_TRUE(component<engine::AudioSource>("Canvas/Level").isPlaying());
+  feed(1);
+  EXPECT_EQ(level().fruitEatCount, 0);
+  EXPECT_TRUE(dragEnabled("Canvas/Level/fruit1"));
+  perched();
+  EXPECT_FALSE(component<engine::AudioSource>("Canvas/Level").isPlaying());
+}
+
+TEST_F(Betty8Test, ThreeFruitsOnTheOldPerchGiveAHarmlessDropping) {
+  for (int i = 1; i <= 3; ++i) feed(i);
+  ASSERT_TRUE(runUntil([&] { return object("Canvas/Level/Poo").activeSelf(); }, 1));
+  game.advance(1.5);
+  EXPECT_FALSE(object("Canvas/Level/Poo").activeSelf());
+  EXPECT_TRUE(wrong().empty());
+  EXPECT_FALSE(awake());
+}
+
+struct LostCase {
+  const char* name;
+  std::function<void(Betty8Test&)> after;  // the sixth fruit eaten on the old perch
+};
+
+TEST_F(Betty8Test, TheSixthFruitOnTheOldPerchFailsOnceWhenItsDroppingLands) {
+  const LostCase kCases[] = {
+      {"SixFruits", [](Betty8Test&) {}},
+      {"TheBranchBrokenDuringTheFall", [](Betty8Test& t) { t.breakBranch(); }},
+      {"ASeventhFruit", [](Betty8Test& t) { t.feed(7); }},
+  };
+  for (const LostCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    game.loadScene("Betty8");
+    game.frames(1);
+    int loads = 0;
+    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    for (int i = 1; i <= 6; ++i) feed(i);
+    c.after(*this);
+    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 2));
+    EXPECT_EQ(wrong().size(), 1u);
+    EXPECT_EQ(wrong()[0]->gameObject().parent(), &object("Canvas/Level"));
+    EXPECT_FALSE(awake());
+    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(passes(), 0);
+    game.scenes().sceneLoaded.removeListener(key);
+  }
+}
+
+}  // namespace
