@@ -69,8 +69,13 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 
 phase "install dependencies" ./scripts/install-deps.sh
 
+# Precompiled level-test headers speed up a clean build, but a compiler cache
+# cannot serve them: on only without a compiler launcher.
+pch=ON
+[ -n "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && pch=OFF
+
 phase "configure plain" cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTANGLEWIT_BENCH=ON -DTANGLEWIT_WERROR=ON
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTANGLEWIT_BENCH=ON -DTANGLEWIT_WERROR=ON -DTANGLEWIT_PCH="$pch"
 phase "build plain" cmake --build build/plain -j "$jobs"
 phase "test plain" ctest --test-dir build/plain -j "$jobs" --output-on-failure --timeout 300
 cases_passed build/plain
@@ -78,7 +83,7 @@ phase "benchmarks" run_benchmarks
 
 if [ "$plain_only" -eq 0 ]; then
   phase "configure sanitizers" cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE= \
-    -DCMAKE_CXX_FLAGS="-g1" -DTANGLEWIT_SANITIZE=ON -DTANGLEWIT_BENCH=OFF -DTANGLEWIT_WERROR=ON
+    -DCMAKE_CXX_FLAGS="-g1" -DTANGLEWIT_SANITIZE=ON -DTANGLEWIT_BENCH=OFF -DTANGLEWIT_WERROR=ON -DTANGLEWIT_PCH="$pch"
   phase "build sanitizers" cmake --build build/asan -j "$jobs"
   phase "test sanitizers" ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 600
   cases_passed build/asan

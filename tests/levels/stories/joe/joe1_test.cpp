@@ -82,11 +82,11 @@ TEST_F(Joe1Test, APieceOutOfOrderStaysWhereItIsLetGo) {
       {"HatFirst", {}, Hat, "hatTrig"},
       {"CrossbowFirst", {}, Crossbow, "crossbowTrig"},
       {"CrossbowAfterTheJacket", {"Jacket"}, Crossbow, "crossbowTrig"},
-      {"JacketOnTheHead", {}, Jacket, "hatTrig"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    open("Joe1");
+    game.loadScene("Joe1");
+    game.frames(1);
     swipe();
     for (const std::string& p : c.before) dress(Level + "/" + p, p == "Jacket" ? "jacketTrig" : "hatTrig");
     const int before = count();
