@@ -8,17 +8,17 @@
 
 #include "engine/animation/animator.h"
 #include "engine/text/label.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/tom/tom_test.h"
 #include "levels/stories/tom/tom12.h"
 
 namespace {
 
 using engine::DeviceOrientation;
-using level_test::DragTest;
+using tom_test::TomTest;
 
 const std::string Level = "Canvas/Level", Plane = Level + "/Plane";
 
-class Tom12Test : public DragTest {
+class Tom12Test : public TomTest {
  protected:
   void SetUp() override {
     open("Tom12");
@@ -44,11 +44,7 @@ TEST_F(Tom12Test, HeldInTheBandForTenSecondsThePlaneFliesOffAndWinsOnce) {
   for (int i = 0; i < 60 && !component<engine::Animator>(Plane).enabled(); ++i) game.frames(1);
   EXPECT_EQ(shown(), "0.0");
   EXPECT_TRUE(component<engine::Animator>(Plane).enabled());
-  game.advance(0.9f);
-  EXPECT_TRUE(correct().empty());
-  game.advance(0.15f);
-  ASSERT_EQ(correct().size(), 1u);
-  expectAt(correct()[0]->gameObject(), object(Level), object(Level));
+  expectWinEffectAfter(0.9f);
   turn(DeviceOrientation::PortraitUpsideDown);  // the plane is no longer steered
   expectPassesOnce();
 }

@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "levels/drag_fixture.h"
+#include "levels/stories/tom/tom_test.h"
 
 namespace {
 
-using level_test::DragTest;
+using tom_test::TomTest;
 
 const std::string Level = "Canvas/Level";
 const std::string Woman = Level + "/Woman1", Socks = Level + "/Socks", Tom = Level + "/sockTrig";
 
-class Tom13Test : public DragTest {
+class Tom13Test : public TomTest {
  protected:
   void SetUp() override { open("Tom13"); }
   void layDown() {
@@ -40,11 +40,7 @@ TEST_F(Tom13Test, HerSocksBroughtToTomWarmHimAndWinOnce) {
   EXPECT_FALSE(object(Socks + "/Sock1").activeSelf());
   EXPECT_TRUE(object(Socks + "/Sock2").activeSelf());
   EXPECT_FALSE(object(Level + "/Tom1").activeSelf());
-  game.advance(0.9f);
-  EXPECT_TRUE(correct().empty());
-  game.advance(0.15f);
-  ASSERT_EQ(correct().size(), 1u);
-  expectAt(correct()[0]->gameObject(), object(Level), object(Level));
+  expectWinEffectAfter(0.9f);
   // Taken away and brought back, they win nothing more.
   drag(Socks, at(Socks) + engine::Vec2{-300, 300});
   drag(Socks, Tom);

@@ -5,18 +5,18 @@
 
 #include <string>
 
-#include "levels/drag_fixture.h"
+#include "levels/stories/tom/tom_test.h"
 
 namespace {
 
-using level_test::DragTest;
+using tom_test::TomTest;
 
 const std::string Level = "Canvas/Level";
 const std::string Monkey = Level + "/Monkey", Tom = Level + "/TomSide", Coconut = Level + "/Coconut";
 const std::string Spot = Level + "/specialPos";
 std::string post(int i) { return Level + "/Post" + std::to_string(i); }
 
-class Tom16Test : public DragTest {
+class Tom16Test : public TomTest {
  protected:
   void SetUp() override {
     open("Tom16");
@@ -45,11 +45,7 @@ TEST_F(Tom16Test, ThrownAtTheSecondPostWithTomOnTheSpotTheCoconutHitsAndWinsOnce
   for (int i = 0; i < 60 && object(Monkey).activeSelf(); ++i) game.frames(1);
   EXPECT_FALSE(object(Monkey).activeSelf());
   EXPECT_TRUE(object(Level + "/MonkeyDizzy").activeSelf());
-  game.advance(0.9f);
-  EXPECT_TRUE(correct().empty());
-  game.advance(0.15f);
-  ASSERT_EQ(correct().size(), 1u);
-  expectAt(correct()[0]->gameObject(), object(Level), object(Level));
+  expectWinEffectAfter(0.9f);
   throwIt();
   expectPassesOnce();
 }

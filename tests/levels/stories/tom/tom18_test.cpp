@@ -7,18 +7,18 @@
 #include <string>
 
 #include "core/components/button_extended.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/tom/tom_test.h"
 
 namespace {
 
-using level_test::DragTest;
+using tom_test::TomTest;
 
 const std::string Level = "Canvas/Level", Meat = Level + "/Meat", Tom = Level + "/TomSide";
 std::string hole(int i) { return Level + "/Hole" + std::to_string(i); }
 std::string mole(int i) { return Level + "/Mole" + std::to_string(i); }
 std::string stone(int i) { return Level + "/Stone" + std::to_string(i); }
 
-class Tom18Test : public DragTest {
+class Tom18Test : public TomTest {
  protected:
   void SetUp() override { open("Tom18"); }
   bool out(int i) { return object(mole(i)).transform().sizeDelta().y > 79; }
@@ -84,11 +84,7 @@ TEST_F(Tom18Test, WithOneHoleLeftTheLastMoleScaresTheLionAndTheMeatWinsOnce) {
   EXPECT_TRUE(dragEnabled(Meat));
   ASSERT_TRUE(slideUntil(Meat, Tom, [&] { return !object(Meat).activeSelf(); }));
   EXPECT_EQ(sprite(Tom), "emoji:😻");
-  game.advance(1.4f);
-  EXPECT_TRUE(correct().empty());
-  game.advance(0.15f);
-  ASSERT_EQ(correct().size(), 1u);
-  expectAt(correct()[0]->gameObject(), object(Level), object(Level));
+  expectWinEffectAfter(1.4f);
   expectPassesOnce();
 }
 
