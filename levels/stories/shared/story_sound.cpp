@@ -1,5 +1,6 @@
 #include "levels/stories/shared/story_sound.h"
 
+#include "core/audio_manager/audio_manager.h"
 #include "core/extension_methods/extension_methods.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -7,6 +8,11 @@
 
 void StorySound::Play(const engine::Component& owner, const engine::AudioClipRef& clip) {
   if (!clip.empty()) ExtensionMethods::Play(engine::AudioSystem::of(owner.context()).clip(clip.name));
+}
+
+void StorySound::Stop(const engine::Component& owner, const engine::AudioClipRef& clip) {
+  AudioManager* am = AudioManager::instance();
+  if (am && !clip.empty()) am->Stop(engine::AudioSystem::of(owner.context()).clip(clip.name));
 }
 
 void StorySound::Play(const engine::Component& owner, const engine::AudioClipRef& clip, float seconds) {

@@ -11,6 +11,9 @@ class Component;
 // empty reference or no audio manager plays nothing.
 struct StorySound {
   static void Play(const engine::Component& owner, const engine::AudioClipRef& clip);
+  // Every pool sound of that clip stops (a clip played again from its start
+  // is Stop, then Play).
+  static void Stop(const engine::Component& owner, const engine::AudioClipRef& clip);
   // The same after seconds, timed on the audio manager, so that it comes
   // even if the level's scene reloads meanwhile.
   static void Play(const engine::Component& owner, const engine::AudioClipRef& clip, float seconds);

@@ -14,16 +14,7 @@
 #include "engine/ui/image.h"
 #include "levels/stories/shared/story_names.h"
 #include "levels/stories/shared/story_sound.h"
-
-namespace {
-DraggableItem* dragOf(const engine::Handle<TriggerEmitter>& piece) {
-  TriggerEmitter* t = piece.get();
-  return t ? t->gameObject().getComponent<DraggableItem>() : nullptr;
-}
-void swap(const engine::Handle<engine::GameObject>& from, const engine::Handle<engine::GameObject>& to) {
-  if (from.get() && to.get()) ExtensionMethods::ReplaceWith(*from.get(), *to.get());
-}
-}  // namespace
+#include "levels/stories/tom/shared/tom_pieces.h"
 
 void Tom5::Start() {
   TriggerEmitter* b = SceneRefs::Need(baloon, *this, "baloon");
@@ -38,8 +29,8 @@ void Tom5::OnBalloon(engine::Collider2D& other) {
   if (!StoryNames::Is(other, "mouthTrig")) return;
   TriggerEmitter* b = baloon.get();
   if (!b) return;
-  if (DraggableItem* d = dragOf(baloon)) d->Disable();
-  swap(mouthAngry, mouthShocked);
+  if (DraggableItem* d = TomPieces::DragOf(baloon)) d->Disable();
+  TomPieces::Swap(mouthAngry, mouthShocked);
   if (engine::GameObject* end = baloonEndPos.get()) b->transform().setPosition(end->transform().position());
   StorySound::Play(*this, uflemeAudio);
   ExtensionMethods::WaitAndDo(this, kBlowSeconds, [this] { Blown(); });
@@ -48,7 +39,7 @@ void Tom5::OnBalloon(engine::Collider2D& other) {
 void Tom5::Blown() {
   TriggerEmitter* b = baloon.get();
   if (!b) return;
-  swap(mouthShocked, mouthAngry);
+  TomPieces::Swap(mouthShocked, mouthAngry);
   engine::Image* image = b->gameObject().getComponent<engine::Image>();
   if (image && static_cast<std::size_t>(count) < baloonSprites.size()) {
     image->setSprite(baloonSprites[static_cast<std::size_t>(count)].name);
@@ -60,7 +51,7 @@ void Tom5::Blown() {
 
 void Tom5::Back() {
   if (count != kBlowsToBurst) {
-    if (DraggableItem* d = dragOf(baloon)) d->Enable();
+    if (DraggableItem* d = TomPieces::DragOf(baloon)) d->Enable();
     return;
   }
   if (TriggerEmitter* b = baloon.get()) b->gameObject().setActive(false);
@@ -78,7 +69,7 @@ void Tom5::Back() {
 }
 
 void Tom5::OnTomAwake(engine::Collider2D&) {
-  if (DraggableItem* d = dragOf(tomAwake)) d->Disable();
+  if (DraggableItem* d = TomPieces::DragOf(tomAwake)) d->Disable();
   if (engine::Image* face = SceneRefs::Need(tomFace, *this, "tomFace")) face->setSprite(tomHappySprite.name);
   GameManager::WinGame(transform(), kWinAfter);
 }
