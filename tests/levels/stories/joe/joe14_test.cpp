@@ -7,6 +7,7 @@
 
 #include "engine/ui/image.h"
 #include "levels/drag_fixture.h"
+#include "levels/stories/joe/reload_count.h"
 #include "levels/stories/joe/joe14.h"
 
 namespace {
@@ -55,19 +56,14 @@ TEST_F(Joe14Test, AMissOrAHitWolfLosesOnceWhenTheTimeIsUp) {
     SCOPED_TRACE(c.name);
     game.loadScene("Joe14");
     game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    joe_test::ReloadCount reloads(*this);
     if (c.shootAt < 1000) shootAt(c.shootAt);
     game.advance(1);
     EXPECT_EQ(component<engine::Image>(Level + "/Life").color() == engine::Color(0, 0, 0, 1), c.wolfHit);
     EXPECT_EQ(heartsLeft(), 3);
     ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 3.5));
     expectAt(wrong()[0]->gameObject(), object(Level), object(Level));
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    game.advance(1);
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
+    reloads.expectOnce();
   }
 }
 

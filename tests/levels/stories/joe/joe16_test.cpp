@@ -6,6 +6,7 @@
 #include <string>
 
 #include "levels/drag_fixture.h"
+#include "levels/stories/joe/reload_count.h"
 #include "levels/stories/joe/joe16.h"
 
 namespace {
@@ -57,8 +58,7 @@ TEST_F(Joe16Test, EveryAlienAndTheBoxedOneWinAtOnceAndOnce) {
 }
 
 TEST_F(Joe16Test, ACatHitLosesOnceWithTheEffectOverIt) {
-  int loads = 0;
-  auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+  joe_test::ReloadCount reloads(*this);
   whack(Level + "/Cat2");
   EXPECT_NEAR(world(Hammer).x, world(Level + "/Cat2").x, 0.5f);
   ASSERT_EQ(wrong().size(), 1u);
@@ -69,11 +69,7 @@ TEST_F(Joe16Test, ACatHitLosesOnceWithTheEffectOverIt) {
   tap(Level + "/Cat2");
   game.frames(2);
   EXPECT_EQ(wrong().size(), 1u) << "a second tap adds nothing";
-  ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-  game.advance(1);
-  EXPECT_EQ(loads, 1);
-  EXPECT_EQ(passes(), 0);
-  game.scenes().sceneLoaded.removeListener(key);
+  reloads.expectOnce();
 }
 
 TEST_F(Joe16Test, TheBoxOpensOnTheThirdKnockAndAFourthEndsItsBounceAtOnce) {

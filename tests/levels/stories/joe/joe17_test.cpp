@@ -8,6 +8,7 @@
 
 #include "core/components/button_extended.h"
 #include "levels/drag_fixture.h"
+#include "levels/stories/joe/reload_count.h"
 #include "levels/stories/joe/joe17.h"
 
 namespace {
@@ -63,8 +64,7 @@ TEST_F(Joe17Test, TheTrollIsHitOnlyStrictlyBetweenTheEdgesUnderThePiano) {
 }
 
 TEST_F(Joe17Test, AMissedDropLetsTheTrollWalkOnAndLoseOnce) {
-  int loads = 0;
-  auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+  joe_test::ReloadCount reloads(*this);
   shake();  // far too early
   game.advance(0.6f);
   EXPECT_FALSE(flattened());
@@ -75,11 +75,7 @@ TEST_F(Joe17Test, AMissedDropLetsTheTrollWalkOnAndLoseOnce) {
   ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 3));
   EXPECT_LT(trollX(), -152);
   expectAt(wrong()[0]->gameObject(), object(Level), object(Level));
-  ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-  game.advance(1);
-  EXPECT_EQ(loads, 1);
-  EXPECT_EQ(passes(), 0);
-  game.scenes().sceneLoaded.removeListener(key);
+  reloads.expectOnce();
 }
 
 TEST_F(Joe17Test, ArrowsBounceOffTheTrollAndComeBack) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "levels/drag_fixture.h"
+#include "levels/stories/joe/reload_count.h"
 #include "levels/stories/joe/joe18.h"
 
 namespace {
@@ -64,8 +65,7 @@ TEST_F(Joe18Test, TheHitIsWhatTheReticleHeldAtTheClick) {
 }
 
 TEST_F(Joe18Test, ArrowsDoNotHurtTheZombieAndNoneLeftStandingLosesOnce) {
-  int loads = 0;
-  auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+  joe_test::ReloadCount reloads(*this);
   shootWhenHolding(Wolf1);
   shootWhenHolding(Wolf2);
   EXPECT_FALSE(level().over) << "the zombie still walks";
@@ -74,11 +74,7 @@ TEST_F(Joe18Test, ArrowsDoNotHurtTheZombieAndNoneLeftStandingLosesOnce) {
   ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 10));
   EXPECT_LE(anchored(Zombie).x, anchored(Field + "/Joe").x);
   expectAt(wrong()[0]->gameObject(), object(Level), object(Level));
-  ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-  game.advance(1);
-  EXPECT_EQ(loads, 1);
-  EXPECT_EQ(passes(), 0);
-  game.scenes().sceneLoaded.removeListener(key);
+  reloads.expectOnce();
 }
 
 TEST_F(Joe18Test, LowerFiguresAreDrawnInFront) {

@@ -8,6 +8,7 @@
 
 #include "engine/physics/collider_2d.h"
 #include "levels/drag_fixture.h"
+#include "levels/stories/joe/reload_count.h"
 #include "levels/stories/joe/joe19.h"
 
 namespace {
@@ -55,8 +56,7 @@ TEST_F(Joe19Test, LandscapeRightDrivesTheSkeletonsOffAndWinsOnce) {
 }
 
 TEST_F(Joe19Test, AnyOtherWayRoundTheSkeletonsReachJoeAndLoseOnce) {
-  int loads = 0;
-  auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+  joe_test::ReloadCount reloads(*this);
   for (auto o : {engine::DeviceOrientation::LandscapeLeft, engine::DeviceOrientation::PortraitUpsideDown,
                  engine::DeviceOrientation::FaceUp}) {
     turn(o, 20);
@@ -67,11 +67,7 @@ TEST_F(Joe19Test, AnyOtherWayRoundTheSkeletonsReachJoeAndLoseOnce) {
   expectAt(wrong()[0]->gameObject(), object(Level), object(Level));
   turn(engine::DeviceOrientation::LandscapeRight);
   EXPECT_FALSE(level().carMoved) << "too late";
-  ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-  game.advance(1);
-  EXPECT_EQ(loads, 1);
-  EXPECT_EQ(passes(), 0);
-  game.scenes().sceneLoaded.removeListener(key);
+  reloads.expectOnce();
 }
 
 }  // namespace
