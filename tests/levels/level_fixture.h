@@ -161,8 +161,10 @@ class LevelTest : public ::testing::Test {
     EXPECT_NEAR(p.y, q.y, 0.01f) << effect.name() << " at " << at.name();
   }
 
-  engine::LogCapture log;
   harness::Game game;
+  // The game's own log: a capture made before the game would miss it, and
+  // passes() would miss the passes a loose scene asks for.
+  engine::LogCapture log;
   std::string scene_;
 };
 

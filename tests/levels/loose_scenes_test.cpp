@@ -13,8 +13,6 @@ namespace {
 
 using level_test::LevelTest;
 
-constexpr const char* kLoose = "Tom999";
-
 class LooseScene : public LevelTest {
  protected:
   GameManager& gm() { return *GameManager::instance(); }
@@ -24,15 +22,20 @@ class LooseScene : public LevelTest {
   }
 };
 
-TEST_F(LooseScene, ShowsItsOwnQuestionAndTipsNotTheStoredLevels) {
-  open(kLoose);
-  ASSERT_NE(gm().currentLevelLocal(), kLoose);
-  EXPECT_EQ(gm().levelOnShow(), kLoose);
-  EXPECT_EQ(levelText("Canvas/Level/Question"), Strings::cur().at(std::string("question_") + kLoose));
+// A return button and a scene of the pack that no story plays.
+class EachLooseScene : public LooseScene, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EachLooseScene, ShowsItsOwnQuestionAndTipsNotTheStoredLevels) {
+  const std::string scene = GetParam();
+  open(scene);
+  ASSERT_NE(gm().currentLevelLocal(), scene);
+  EXPECT_EQ(gm().levelOnShow(), scene);
+  EXPECT_EQ(levelText("Canvas/Level/Question"), Strings::cur().at("question_" + scene));
 }
 
-TEST_F(LooseScene, ItsSkipIsRefusedAndChargesNothing) {
-  open(kLoose);
+TEST_P(EachLooseScene, ItsSkipIsRefusedAndChargesNothing) {
+  const std::string scene = GetParam();
+  open(scene);
   gm().coins(100);
   const Story story = gm().currentStory;
   const int current = gm().currentLevel(), unlocked = gm().GetLastUnlockedLevel(story);
@@ -40,13 +43,15 @@ TEST_F(LooseScene, ItsSkipIsRefusedAndChargesNothing) {
   game.advance(0.4);
   component<engine::Button>("Canvas/LevelChrome/SkipLevelPanel/Card/SkipButton").onClick().invoke();
   game.advance(1);
-  EXPECT_EQ(game.activeScene(), kLoose);
+  EXPECT_EQ(game.activeScene(), scene);
   EXPECT_EQ(gm().coins(), 100);
   EXPECT_EQ(gm().currentLevel(), current);
   EXPECT_EQ(gm().GetLastUnlockedLevel(story), unlocked);
   EXPECT_FALSE(gm().IsLevelSkipped(current));
   EXPECT_EQ(passes(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EachLooseScene, ::testing::Values("Tom999", "Virus1"));
 
 // A level opened on the road keeps showing the current level's texts.
 TEST_F(LooseScene, ALevelOnAListShowsTheCurrentLevelsTexts) {
