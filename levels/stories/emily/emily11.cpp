@@ -5,7 +5,6 @@
 #include "core/extension_methods/extension_methods.h"
 #include "core/game_manager/game_manager.h"
 #include "core/level_base/scene_refs.h"
-#include "engine/audio/audio_source.h"
 #include "engine/context/context.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
@@ -30,7 +29,7 @@ void Emily11::Start() {
     b->onPress().addListener(
         [this] {
           buttonPressing = true;
-          Stroking(true);
+          StorySound::Own(*this, true);  // the stroking sound
         },
         this);
     b->onRelease().addListener(
@@ -40,7 +39,7 @@ void Emily11::Start() {
           buttonStage = 0;
           buttonTimer = 0;
           Show(image, catStages, 0);
-          Stroking(false);
+          StorySound::Own(*this, false);
         },
         this);
   }
@@ -58,21 +57,11 @@ void Emily11::Update() {
       buttonStage = 1;
       Show(image, catStages, 1);
       cowIsCalm = true;
-      Stroking(false);
+      StorySound::Own(*this, false);
       if (ButtonExtended* b = button.get()) b->interactable = false;
     }
   }
   lastMousePos = p;
-}
-
-// The stroking sound is the source on the level's own object.
-void Emily11::Stroking(bool on) {
-  auto* source = getComponent<engine::AudioSource>();
-  if (!source) return;
-  if (on)
-    source->play();
-  else
-    source->stop();
 }
 
 void Emily11::Milk() {

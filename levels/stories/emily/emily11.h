@@ -48,7 +48,6 @@ class Emily11 : public engine::Component {
   void Res();
 
  private:
-  void Stroking(bool on);
   void Milk();
   void Milked();
 
