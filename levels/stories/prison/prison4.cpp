@@ -8,6 +8,7 @@
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
+#include "levels/stories/prison/shared/show_all.h"
 #include "levels/stories/shared/story_names.h"
 #include "levels/stories/shared/story_sound.h"
 
@@ -17,11 +18,6 @@ using Pictures = std::vector<engine::Handle<engine::GameObject>>;
 
 bool FirstShown(const Pictures& wheel) {
   return !wheel.empty() && wheel.front() && wheel.front()->activeSelf();
-}
-
-void ShowAll(const Pictures& wheel) {
-  for (const auto& p : wheel)
-    if (engine::GameObject* g = p.get()) g->setActive(true);
 }
 
 bool Shown(const engine::Handle<engine::GameObject>& h) { return h && h->activeSelf(); }
@@ -65,8 +61,8 @@ void Prison4::BarIn(const engine::Collider2D& other) {
   if (!StoryNames::Is(other, "barTrig")) return;
   AudioManager::PlaySnap();
   // Wheels waiting on the loose bar go onto the placed one.
-  if (FirstShown(wheelSnapped1_2)) ShowAll(wheelSnapped1);
-  if (FirstShown(wheelSnapped2_2)) ShowAll(wheelSnapped2);
+  if (FirstShown(wheelSnapped1_2)) ShowAll(wheelSnapped1, true);
+  if (FirstShown(wheelSnapped2_2)) ShowAll(wheelSnapped2, true);
   WhiteTest();
   if (TriggerEmitter* h = horBar.get(); h && white2) ExtensionMethods::ReplaceWith(h->gameObject(), *white2);
   FinishTest();
@@ -85,7 +81,7 @@ void Prison4::WheelIn(TriggerEmitter& wheel, const engine::Collider2D& other) {
     if (!StoryNames::Is(other, p.trig)) continue;
     AudioManager::PlaySnap();
     wheel.gameObject().setActive(false);
-    ShowAll(p.place);
+    ShowAll(p.place, true);
     if (p.final) WhiteTest();
     break;
   }

@@ -7,6 +7,7 @@
 
 #include "core/components/trigger_emitter.h"
 #include "levels/drag_fixture.h"
+#include "levels/stories/family/reload_watch.h"
 #include "levels/stories/family/family3.h"
 
 namespace {
@@ -62,19 +63,14 @@ TEST_F(Family3Test, AReachedBlockIsSwallowedWithOneWrongEffectAndOneReload) {
     SCOPED_TRACE(r.name);
     game.loadScene("Family3");
     game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    family_test::ReloadWatch reload(*this);
     ASSERT_TRUE(runUntil([&] { return script().over; }, 5));  // the baby reaches block2
     EXPECT_FALSE(dragEnabled(Level + "block1"));
     if (r.secondBlockAtTheBaby) drag(Level + "block1", Level + "Baby");
     ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 1.5));
-    expectAt(wrong()[0]->gameObject(), object("Canvas/Level"), object("Canvas/Level"));
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    game.advance(1);
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
+    reload.expectOneWrongEffect();
+    reload.expectOneReload();
     EXPECT_FALSE(script().over) << "the level starts afresh";
-    game.scenes().sceneLoaded.removeListener(key);
   }
 }
 

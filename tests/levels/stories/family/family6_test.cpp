@@ -9,6 +9,7 @@
 
 #include "core/components/button_extended.h"
 #include "levels/drag_fixture.h"
+#include "levels/stories/family/reload_watch.h"
 #include "levels/stories/family/family6.h"
 
 namespace {
@@ -93,8 +94,7 @@ TEST_F(Family6Test, AMissingExtraOrWrongSwingFailsTheNextCheckOnceAndReloadsOnce
     SCOPED_TRACE(r.name);
     game.loadScene("Family6");
     game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    family_test::ReloadWatch reload(*this);
     std::size_t next = 0;
     if (r.presses[0].first < 0) {
       game.advance(0.5f);
@@ -109,14 +109,9 @@ TEST_F(Family6Test, AMissingExtraOrWrongSwingFailsTheNextCheckOnceAndReloadsOnce
     until(r.check - 0.1);
     EXPECT_TRUE(wrong().empty());
     until(r.check + 0.1);
-    ASSERT_EQ(wrong().size(), 1u);
-    expectAt(wrong()[0]->gameObject(), object("Canvas/Level"), object("Canvas/Level"));
+    reload.expectOneWrongEffect();
     for (; next < r.presses.size(); ++next) swing(r.presses[next].second);
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    game.advance(3);
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
+    reload.expectOneReload(3);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "levels/drag_fixture.h"
+#include "levels/stories/family/reload_watch.h"
 #include "levels/stories/family/family7.h"
 
 namespace {
@@ -59,8 +60,7 @@ TEST_F(Family7Test, TheChairPulledWhileTheBoyIsStillOnItMakesHimFallWithOneReloa
     SCOPED_TRACE(r.name);
     game.loadScene("Family7");
     game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    family_test::ReloadWatch reload(*this);
     r.before(*this);
     chairAway();
     ASSERT_TRUE(script().over);
@@ -69,12 +69,8 @@ TEST_F(Family7Test, TheChairPulledWhileTheBoyIsStillOnItMakesHimFallWithOneReloa
     ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 1.5));
     EXPECT_TRUE(object(Level + "Boy/Dizzy").activeSelf());
     EXPECT_NEAR(object(Level + "Boy").transform().localEulerAngles().z, 90, 0.5f);
-    expectAt(wrong()[0]->gameObject(), object("Canvas/Level"), object("Canvas/Level"));
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    game.advance(3);
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
+    reload.expectOneWrongEffect();
+    reload.expectOneReload(3);
   }
 }
 

@@ -44,6 +44,20 @@ TEST_F(Prison8Test, TheSlowCopHeldByTheBoxLetsTheTunnelReachTheFence) {
   EXPECT_TRUE(wrong().empty());
 }
 
+// Once the tunnel is through, a cop who comes round to Andy undoes nothing: the pass still comes, once.
+TEST_F(Prison8Test, ACopReachingAndyAfterTheWinChangesNothing) {
+  boxBefore("BoxSpot");
+  press(L + "Dig");
+  game.advance(5.2);
+  release();
+  ASSERT_GE(tunnel(), 500);
+  drag(L + "box", L + "FastCopEnd");  // the slow cop walks on down to Andy
+  ASSERT_TRUE(runUntil([&] { return copY("SlowCop") < -100; }, 3)) << "his view reaches Andy";
+  game.advance(1.2);
+  EXPECT_TRUE(wrong().empty());
+  expectPassesOnce();
+}
+
 TEST_F(Prison8Test, ABoxTakenAwayLetsTheCopWalkOnFromWhereHeStood) {
   boxBefore("BoxSpot");
   game.advance(3);
