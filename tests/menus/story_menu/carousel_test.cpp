@@ -156,7 +156,7 @@ TEST_F(CarouselTest, ATapOpensTheStorysLastPlayedLevelOrLevel1OncePastItsLast) {
   };
   open();
   const int last = levelCount(Story::Tom);
-  const Case cases[] = {{1, 1}, {3, 3}, {last, last}, {last + 1, 1}, {40, 1}};
+  const Case cases[] = {{1, 1}, {3, 3}, {last, last}, {last + 1, 1}, {last + 25, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lastPlayed);
     open();

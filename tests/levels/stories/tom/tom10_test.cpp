@@ -5,17 +5,17 @@
 
 #include <string>
 
-#include "levels/drag_fixture.h"
+#include "levels/stories/tom/tom_test.h"
 
 namespace {
 
-using level_test::DragTest;
+using tom_test::TomTest;
 
 const std::string Level = "Canvas/Level";
 const std::string Key = Level + "/Key", Lock = Level + "/CageClosed/keyTrig", Girl = Level + "/catTrig";
 const std::string Mouse = Level + "/Mouse", Bench = Level + "/benchTrig";
 
-class Tom10Test : public DragTest {
+class Tom10Test : public TomTest {
  protected:
   void SetUp() override { open("Tom10"); }
   void openTheCage() {
@@ -51,11 +51,7 @@ TEST_F(Tom10Test, TheChocolateBeforeTheCageOpensDoesNothingAndWinsWhenBroughtAga
   EXPECT_FALSE(dragEnabled(chocolate()));
   EXPECT_EQ(sprite(Girl), "emoji:😻");
   EXPECT_EQ(sprite(Level + "/Tom"), "emoji:😻");
-  game.advance(1.4f);
-  EXPECT_TRUE(correct().empty());
-  game.advance(0.15f);
-  ASSERT_EQ(correct().size(), 1u);
-  expectAt(correct()[0]->gameObject(), object(Level), object(Level));
+  expectWinEffectAfter(1.4f);
   drag(chocolate(), Girl);
   expectPassesOnce();
 }

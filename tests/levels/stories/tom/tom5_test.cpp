@@ -5,17 +5,17 @@
 
 #include <string>
 
-#include "levels/drag_fixture.h"
+#include "levels/stories/tom/tom_test.h"
 
 namespace {
 
-using level_test::DragTest;
+using tom_test::TomTest;
 
 const std::string Level = "Canvas/Level";
 const std::string Balloon = Level + "/Balloon", Mouth = Level + "/Man/mouthTrig", Milk = Level + "/Milk";
 const std::string Asleep = Level + "/TomAsleep", Awake = Level + "/TomAwake", Boom = Level + "/Boom";
 
-class Tom5Test : public DragTest {
+class Tom5Test : public TomTest {
  protected:
   void SetUp() override { open("Tom5"); }
   bool shocked() { return object(Level + "/Man/Shocked").activeSelf(); }
@@ -81,11 +81,7 @@ TEST_P(Tom5AwakeTest, AwakeTomDraggedOntoAnyColliderWinsOnce) {
   const std::string target = Level + "/" + GetParam().path;
   ASSERT_TRUE(slideUntil(Awake, target, [&] { return !dragEnabled(Awake); }));
   EXPECT_EQ(sprite(Awake), "emoji:😸");
-  game.advance(0.9f);
-  EXPECT_TRUE(correct().empty());
-  game.advance(0.15f);
-  ASSERT_EQ(correct().size(), 1u);
-  expectAt(correct()[0]->gameObject(), object(Level), object(Level));
+  expectWinEffectAfter(0.9f);
   // Tom no longer follows a finger: a second drag changes nothing.
   drag(Awake, Milk);
   expectPassesOnce();

@@ -7,18 +7,18 @@
 #include <string>
 
 #include "core/components/button_extended.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/tom/tom_test.h"
 
 namespace {
 
-using level_test::DragTest;
+using tom_test::TomTest;
 
 const std::string Level = "Canvas/Level";
 const std::string Remote = Level + "/Remote", Water = Level + "/Water", Sofa = Level + "/Sofa/sofaTrigger";
 const std::string Key = Level + "/Sofa/Key", Door = Level + "/doorTrigger", Man = Level + "/Man/Body";
 const std::string Pour = Level + "/WaterFalling";
 
-class Tom7Test : public DragTest {
+class Tom7Test : public TomTest {
  protected:
   void SetUp() override {
     snore = sound("tom_snore", 30);
@@ -43,11 +43,7 @@ class Tom7Test : public DragTest {
   void expectWinsOnce() {
     EXPECT_EQ(sprite(Level + "/Tom"), "emoji:😸");
     EXPECT_FALSE(object(Level + "/Key").activeSelf());
-    game.advance(1.4f);
-    EXPECT_TRUE(correct().empty());
-    game.advance(0.15f);
-    ASSERT_EQ(correct().size(), 1u);
-    expectAt(correct()[0]->gameObject(), object(Level), object(Level));
+    expectWinEffectAfter(1.4f);
     expectPassesOnce();
   }
   std::shared_ptr<engine::AudioClip> snore;

@@ -5,18 +5,18 @@
 
 #include <string>
 
-#include "levels/drag_fixture.h"
+#include "levels/stories/tom/tom_test.h"
 
 namespace {
 
-using level_test::DragTest;
+using tom_test::TomTest;
 using level_test::ShakeCase;
 
 const std::string Level = "Canvas/Level";
 const std::string Lid = Level + "/Lid", Bone = Level + "/Bone", Between = Level + "/Between";
 const std::string Falling = Level + "/DogFalling";
 
-class Tom8Test : public DragTest {
+class Tom8Test : public TomTest {
  protected:
   void SetUp() override { open("Tom8"); }
   void shakeOnce() { playShake(level_test::kShakes[2]); }
@@ -67,11 +67,7 @@ TEST_F(Tom8Test, TheBoneBetweenTheDogsSendsThemAtItAndWinsOnce) {
   EXPECT_NEAR(world(Level + "/DogFight").x, world(Bone).x, 0.5f);
   EXPECT_NEAR(world(Level + "/Dog2").y, world(Bone).y, 0.5f);
   EXPECT_EQ(sprite(Level + "/Tom"), "emoji:😸");
-  game.advance(1.4f);
-  EXPECT_TRUE(correct().empty());
-  game.advance(0.15f);
-  ASSERT_EQ(correct().size(), 1u);
-  expectAt(correct()[0]->gameObject(), object(Level), object(Level));
+  expectWinEffectAfter(1.4f);
   // The bone is theirs now.
   drag(Bone, Between);
   expectPassesOnce();

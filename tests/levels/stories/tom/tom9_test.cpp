@@ -6,17 +6,17 @@
 #include <string>
 
 #include "engine/ui/slider.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/tom/tom_test.h"
 
 namespace {
 
-using level_test::DragTest;
+using tom_test::TomTest;
 
 const std::string Level = "Canvas/Level";
 const std::string Slider = Level + "/Slider", Nose = Slider + "/Handle/Nose";
 const std::string Asleep = Level + "/TomAsleep", Awake = Level + "/TomAwake";
 
-class Tom9Test : public DragTest {
+class Tom9Test : public TomTest {
  protected:
   void SetUp() override {
     smell = sound("tom_smell", 30);
@@ -51,11 +51,7 @@ TEST_F(Tom9Test, PushedToTheTopTheSliderGoesAndTomWakesOnce) {
   EXPECT_FALSE(object(Slider).activeSelf());
   EXPECT_FALSE(object(Asleep).activeSelf());
   EXPECT_TRUE(object(Awake).activeSelf());
-  game.advance(1.4f);
-  EXPECT_TRUE(correct().empty());
-  game.advance(0.15f);
-  ASSERT_EQ(correct().size(), 1u);
-  expectAt(correct()[0]->gameObject(), object(Level), object(Level));
+  expectWinEffectAfter(1.4f);
   expectPassesOnce();
 }
 
