@@ -4,30 +4,24 @@
 
 #include <string>
 
-#include "levels/drag_fixture.h"
+#include "levels/stories/emily/reload_fixture.h"
 
 namespace {
 
-using level_test::DragTest;
+using emily_test::ReloadTest;
 
 const std::string Level = "Canvas/Level";
 const std::string Cow = Level + "/Cow", Bull = Level + "/Bull", Gate = Level + "/Gate";
 const engine::Vec2 BehindTheTree{840, 1260};
 
-class Emily10Test : public DragTest {
+class Emily10Test : public ReloadTest {
  protected:
-  void SetUp() override {
-    open("Emily10");
-    key = game.scenes().sceneLoaded.addListener([this](engine::Scene&) { ++loads; });
-  }
-  void TearDown() override { game.scenes().sceneLoaded.removeListener(key); }
+  void SetUp() override { open("Emily10"); }
   void openGate() {
     tap(Gate);
     game.frames(2);
   }
 
-  int loads = 0;
-  engine::ListenerKey key{};
 };
 
 TEST_F(Emily10Test, TheBullRunsIntoTheTreeAndTheApplesFallOnce) {

@@ -7,23 +7,21 @@
 #include <string>
 
 #include "core/components/button_extended.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/emily/reload_fixture.h"
 
 namespace {
 
-using level_test::DragTest;
+using emily_test::ReloadTest;
 
 const std::string Level = "Canvas/Level";
 const std::string Cow = Level + "/Cow", Udder = Level + "/Udder", Mood = Level + "/Mood";
 
-class Emily11Test : public DragTest {
+class Emily11Test : public ReloadTest {
  protected:
   void SetUp() override {
     strokeSound = sound("emily_stroke", 10);  // the scene's own source finds it on load
     open("Emily11");
-    key = game.scenes().sceneLoaded.addListener([this](engine::Scene&) { ++loads; });
   }
-  void TearDown() override { game.scenes().sceneLoaded.removeListener(key); }
   void hold() {
     game.input().touchDown(0, at(Cow));
     game.frames(1);
@@ -46,8 +44,6 @@ class Emily11Test : public DragTest {
   bool calm() { return sprite(Mood) == "emoji:😌"; }
 
   std::shared_ptr<engine::AudioClip> strokeSound;
-  int loads = 0;
-  engine::ListenerKey key{};
 };
 
 TEST_F(Emily11Test, StrokedCalmThenMilkedWinsOnceEvenSwipedAgain) {

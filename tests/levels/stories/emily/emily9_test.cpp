@@ -7,24 +7,20 @@
 #include <cmath>
 #include <string>
 
-#include "levels/drag_fixture.h"
+#include "levels/stories/emily/reload_fixture.h"
 
 namespace {
 
-using level_test::DragTest;
+using emily_test::ReloadTest;
 
 const std::string Level = "Canvas/Level";
 const std::string Cow = Level + "/Cow", Sheep1 = Level + "/Sheep1", Sheep2 = Level + "/Sheep2";
 std::string switchAt(int i) { return Level + "/Switch" + std::to_string(i + 1); }
 enum { Left, Middle, Right };
 
-class Emily9Test : public DragTest {
+class Emily9Test : public ReloadTest {
  protected:
-  void SetUp() override {
-    open("Emily9");
-    key = game.scenes().sceneLoaded.addListener([this](engine::Scene&) { ++loads; });
-  }
-  void TearDown() override { game.scenes().sceneLoaded.removeListener(key); }
+  void SetUp() override { open("Emily9"); }
   void flip(int i) {
     tap(switchAt(i));
     game.frames(1);
@@ -39,8 +35,6 @@ class Emily9Test : public DragTest {
     return std::fmod(object(path).transform().localEulerAngles().z + 360.0f, 360.0f);
   }
 
-  int loads = 0;
-  engine::ListenerKey key{};
 };
 
 TEST_F(Emily9Test, TheCowInTheMiddleAndTheSheepOnTheLeftWinOnce) {

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "levels/drag_fixture.h"
+#include "levels/stories/joe/reload_count.h"
 #include "levels/stories/joe/joe7.h"
 
 namespace {
@@ -48,8 +49,7 @@ TEST_F(Joe7Test, FiveZombiesInTheOpenSewerWinOnce) {
 }
 
 TEST_F(Joe7Test, WithTheLidOnTheZombiesWalkOverAndReachJoeOnce) {
-  int loads = 0;
-  auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+  joe_test::ReloadCount reloads(*this);
   ASSERT_TRUE(runUntil([&] { return level().over; }, 8));
   EXPECT_EQ(level().count, 0) << "no zombie falls through the lid";
   ASSERT_EQ(wrong().size(), 1u);
@@ -59,12 +59,8 @@ TEST_F(Joe7Test, WithTheLidOnTheZombiesWalkOverAndReachJoeOnce) {
   game.advance(0.5f);
   EXPECT_EQ(anchored(Street + "/zombie3").x, stopped.x) << "the zombies stop";
   EXPECT_EQ(wrong().size(), 1u);
-  ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-  game.advance(1);
-  EXPECT_EQ(loads, 1);
+  reloads.expectOnce();
   EXPECT_FALSE(level().over) << "the level starts afresh";
-  EXPECT_EQ(passes(), 0);
-  game.scenes().sceneLoaded.removeListener(key);
 }
 
 TEST_F(Joe7Test, TheLidPutBackClosesTheSewer) {

@@ -8,6 +8,7 @@
 #include "core/components/button_extended.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "levels/drag_fixture.h"
+#include "levels/stories/joe/reload_count.h"
 #include "levels/stories/joe/joe8.h"
 
 namespace {
@@ -57,8 +58,7 @@ TEST_F(Joe8Test, AnyOtherCountLosesOnceAfterTheFlight) {
     SCOPED_TRACE(c.name);
     game.loadScene("Joe8");
     game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    joe_test::ReloadCount reloads(*this);
     for (int i = 1; i <= c.inLine; ++i) line(i, i - 1);
     const double shot = now();
     shoot();
@@ -68,12 +68,8 @@ TEST_F(Joe8Test, AnyOtherCountLosesOnceAfterTheFlight) {
     ASSERT_EQ(wrong().size(), 1u);
     expectAt(wrong()[0]->gameObject(), object(Level), object(Level));
     EXPECT_EQ(component<Joe8>(Level).count, c.inLine);
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    game.advance(1);
-    EXPECT_EQ(loads, 1);
+    reloads.expectOnce();
     EXPECT_TRUE(component<ButtonExtended>(Joe).interactable) << "the level starts afresh";
-    EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
   }
 }
 
