@@ -6,18 +6,16 @@
 #include <functional>
 
 #include "engine/physics/collider_2d.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/betty/betty_fixture.h"
 
 namespace {
 
-using level_test::DragTest;
+using betty_test::BettyTest;
 
 constexpr const char* kEnd = "Canvas/Level/BeltEnd";
 
-class Betty12Test : public DragTest {
+class Betty12Test : public BettyTest {
  public:
-  using DragTest::at;
-  using DragTest::drag;
   Betty12Test() { open("Betty12"); }
   void buckle() { drag(kEnd, "Canvas/Level/Car/beltTrig"); }
   void stop() {
@@ -63,21 +61,12 @@ TEST_F(Betty12Test, UnbeltedAtThePullSheFliesOutAndTheLevelFailsOnce) {
   };
   for (const LostCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    game.loadScene("Betty12");
-    game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen("Betty12");
     c.before(*this);
     stop();
     EXPECT_FALSE(inTheCar("Betty"));
     c.after(*this);
-    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 3));
-    EXPECT_EQ(wrong().size(), 1u);
-    EXPECT_EQ(wrong()[0]->gameObject().parent(), &object("Canvas/Level"));
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
+    expectFailsOnce(3);
   }
 }
 

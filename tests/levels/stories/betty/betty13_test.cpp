@@ -7,15 +7,14 @@
 
 #include "core/components/button_extended.h"
 #include "engine/physics/collider_2d.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/betty/betty_fixture.h"
 
 namespace {
 
-using level_test::DragTest;
+using betty_test::BettyTest;
 
-class Betty13Test : public DragTest {
+class Betty13Test : public BettyTest {
  public:
-  using DragTest::drag;
   Betty13Test() { open("Betty13"); }
   void push() { drag("Canvas/Level/dal", "Canvas/Level/Rock"); }
   void jump() {
@@ -72,22 +71,14 @@ TEST_F(Betty13Test, TheRockOnBettyFailsOnceAndTheLevelReloads) {
   };
   for (const LostCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    game.loadScene("Betty13");
-    game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen("Betty13");
     push();
     c.play(*this);
-    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 6));
-    EXPECT_EQ(wrong().size(), 1u);
-    EXPECT_EQ(wrong()[0]->gameObject().parent(), &object("Canvas/Level"));
-    const float x = anchored("Canvas/Level/Rock").x;
-    game.frames(10);
-    EXPECT_FLOAT_EQ(anchored("Canvas/Level/Rock").x, x) << "the rock stops";
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
+    expectFailsOnce(6, [&] {
+      const float x = anchored("Canvas/Level/Rock").x;
+      game.frames(10);
+      EXPECT_FLOAT_EQ(anchored("Canvas/Level/Rock").x, x) << "the rock stops";
+    });
   }
 }
 

@@ -6,16 +6,15 @@
 #include <functional>
 
 #include "engine/ui/image.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/betty/betty_fixture.h"
 #include "levels/stories/betty/betty19.h"
 
 namespace {
 
-using level_test::DragTest;
+using betty_test::BettyTest;
 
-class Betty19Test : public DragTest {
+class Betty19Test : public BettyTest {
  public:
-  using DragTest::drag;
   Betty19Test() { open("Betty19"); }
   void pump(int times) {
     for (int i = 0; i < times; ++i) {
@@ -74,22 +73,13 @@ TEST_F(Betty19Test, WithoutTheHelmetBettyIsSuckedOutTooAndTheLevelFailsOnce) {
   };
   for (const LostCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    game.loadScene("Betty19");
-    game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen("Betty19");
     c.before(*this);
     blow();
     blow();
     game.advance(1.6);
     EXPECT_NEAR(object("Canvas/Level/Betty").transform().localScale().x, 0, 0.01) << "she goes out too";
-    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 3));
-    EXPECT_EQ(wrong().size(), 1u);
-    EXPECT_EQ(wrong()[0]->gameObject().parent(), &object("Canvas/Level"));
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
+    expectFailsOnce(3);
   }
 }
 

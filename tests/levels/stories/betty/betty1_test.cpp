@@ -6,16 +6,14 @@
 #include <functional>
 
 #include "engine/physics/collider_2d.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/betty/betty_fixture.h"
 
 namespace {
 
-using level_test::DragTest;
+using betty_test::BettyTest;
 
-class Betty1Test : public DragTest {
+class Betty1Test : public BettyTest {
  public:
-  using DragTest::at;
-  using DragTest::drag;
   Betty1Test() { open("Betty1"); }
   bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
   // The banana put aside, well off her way.
@@ -82,22 +80,12 @@ TEST_F(Betty1Test, SheTripsOnceAndTheLevelReloads) {
   };
   for (const TripCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    game.loadScene("Betty1");
-    game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen("Betty1");
     c.play(*this);
     ASSERT_TRUE(runUntil([&] { return fell(); }, 10));
     EXPECT_FALSE(shown("Canvas/Level/Betty/Head"));
-    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 5));
-    EXPECT_EQ(wrong().size(), 1u);
-    EXPECT_EQ(wrong()[0]->gameObject().parent(), &object("Canvas/Level"));
-    EXPECT_FALSE(atDoor()) << "her walk never ends after a fall";
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
+    expectFailsOnce(5, [&] { EXPECT_FALSE(atDoor()) << "her walk never ends after a fall"; });
     EXPECT_FALSE(fell()) << "the level starts afresh";
-    game.scenes().sceneLoaded.removeListener(key);
   }
 }
 

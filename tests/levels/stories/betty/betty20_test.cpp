@@ -3,17 +3,15 @@
 // asteroid blows it up once.
 #include <gtest/gtest.h>
 
-#include "levels/drag_fixture.h"
+#include "levels/stories/betty/betty_fixture.h"
 #include "levels/stories/betty/betty20.h"
 
 namespace {
 
-using level_test::DragTest;
+using betty_test::BettyTest;
 
-class Betty20Test : public DragTest {
+class Betty20Test : public BettyTest {
  public:
-  using DragTest::at;
-  using DragTest::drag;
   Betty20Test() { open("Betty20"); }
   Betty20& level() { return component<Betty20>("Canvas/Level"); }
   const Betty20::Planet* circling() { return level().ufo().planet; }
@@ -62,17 +60,11 @@ TEST_F(Betty20Test, TheEarthBeforeTheMoonDoesNothing) {
 }
 
 TEST_F(Betty20Test, AnAsteroidBlowsTheUfoUpOnceAndTheLevelReloads) {
-  int loads = 0;
-  auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
   planetTo("Canvas/Level/Planet2", anchored("Canvas/Level/Ufo") + engine::Vec2{0, -150});
-  ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 4));
-  EXPECT_TRUE(object("Canvas/Level/Boom").activeSelf());
-  EXPECT_FALSE(object("Canvas/Level/Ufo").activeSelf());
-  EXPECT_EQ(wrong().size(), 1u);
-  ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-  EXPECT_EQ(loads, 1);
-  EXPECT_EQ(passes(), 0);
-  game.scenes().sceneLoaded.removeListener(key);
+  expectFailsOnce(4, [&] {
+    EXPECT_TRUE(object("Canvas/Level/Boom").activeSelf());
+    EXPECT_FALSE(object("Canvas/Level/Ufo").activeSelf());
+  });
 }
 
 TEST_F(Betty20Test, ShortOfPlanetsItIsLoggedAndStaysStill) {

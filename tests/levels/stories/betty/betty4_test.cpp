@@ -4,17 +4,15 @@
 
 #include <functional>
 
-#include "levels/drag_fixture.h"
+#include "levels/stories/betty/betty_fixture.h"
 #include "levels/stories/betty/betty4.h"
 
 namespace {
 
-using level_test::DragTest;
+using betty_test::BettyTest;
 
-class Betty4Test : public DragTest {
+class Betty4Test : public BettyTest {
  public:
-  using DragTest::at;
-  using DragTest::drag;
   Betty4Test() { open("Betty4"); }
   void aside(const std::string& rock, float dx) { drag(rock, at(rock) + engine::Vec2{dx, 0}); }
   void rocksAside() {
@@ -69,22 +67,14 @@ TEST_F(Betty4Test, ARockOnHerWayFailsOnceAndTheLevelReloads) {
   };
   for (const RockCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    game.loadScene("Betty4");
-    game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen("Betty4");
     c.play(*this);
-    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 6));
-    EXPECT_EQ(wrong().size(), 1u);
-    EXPECT_EQ(wrong()[0]->gameObject().parent(), &object("Canvas/Level"));
-    const float stopped = y();
-    game.frames(10);
-    EXPECT_FLOAT_EQ(y(), stopped) << "she stops at the rock";
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
+    expectFailsOnce(6, [&] {
+      const float stopped = y();
+      game.frames(10);
+      EXPECT_FLOAT_EQ(y(), stopped) << "she stops at the rock";
+    });
     EXPECT_TRUE(object("Canvas/Level/wood").activeSelf()) << "the level starts afresh";
-    game.scenes().sceneLoaded.removeListener(key);
   }
 }
 

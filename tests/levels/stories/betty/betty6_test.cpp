@@ -5,16 +5,14 @@
 
 #include <functional>
 
-#include "levels/drag_fixture.h"
+#include "levels/stories/betty/betty_fixture.h"
 
 namespace {
 
-using level_test::DragTest;
+using betty_test::BettyTest;
 
-class Betty6Test : public DragTest {
+class Betty6Test : public BettyTest {
  public:
-  using DragTest::at;
-  using DragTest::drag;
   Betty6Test() { open("Betty6"); }
   void underTheTree() { drag("Canvas/Level/Betty", at("Canvas/Level/AppleLands") + engine::Vec2{0, 160}); }
   void shake() {
@@ -64,22 +62,14 @@ TEST_F(Betty6Test, StandingWhenTheBearComesOrMissedByTheAppleFailsOnce) {
   };
   for (const LostCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    game.loadScene("Betty6");
-    game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen("Betty6");
     c.play(*this);
-    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 8));
-    EXPECT_EQ(wrong().size(), 1u);
-    EXPECT_EQ(wrong()[0]->gameObject().parent(), &object("Canvas/Level"));
-    EXPECT_FALSE(knockedOver());
-    const engine::Vec2 bear = anchored("Canvas/Level/Bear");
-    game.frames(10);
-    EXPECT_FLOAT_EQ(anchored("Canvas/Level/Bear").x, bear.x) << "the bear stops";
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
+    expectFailsOnce(8, [&] {
+      EXPECT_FALSE(knockedOver());
+      const engine::Vec2 bear = anchored("Canvas/Level/Bear");
+      game.frames(10);
+      EXPECT_FLOAT_EQ(anchored("Canvas/Level/Bear").x, bear.x) << "the bear stops";
+    });
   }
 }
 

@@ -8,16 +8,15 @@
 
 #include "core/components/button_extended.h"
 #include "engine/audio/audio_source.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/betty/betty_fixture.h"
 #include "levels/stories/betty/betty8.h"
 
 namespace {
 
-using level_test::DragTest;
+using betty_test::BettyTest;
 
-class Betty8Test : public DragTest {
+class Betty8Test : public BettyTest {
  public:
-  using DragTest::drag;
   Betty8Test() { open("Betty8"); }
   Betty8& level() { return component<Betty8>("Canvas/Level"); }
   void breakBranch() {
@@ -80,20 +79,12 @@ TEST_F(Betty8Test, TheSixthFruitOnTheOldPerchFailsOnceWhenItsDroppingLands) {
   };
   for (const LostCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    game.loadScene("Betty8");
-    game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen("Betty8");
     for (int i = 1; i <= 6; ++i) feed(i);
     c.after(*this);
-    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 2));
-    EXPECT_EQ(wrong().size(), 1u);
-    EXPECT_EQ(wrong()[0]->gameObject().parent(), &object("Canvas/Level"));
-    EXPECT_FALSE(awake());
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
+    expectFailsOnce(2, [&] {
+      EXPECT_FALSE(awake());
+    });
   }
 }
 
