@@ -28,8 +28,9 @@ void Virus3::Start() {
         this);
   }
   const std::pair<engine::Handle<TriggerEmitter>*, bool> hands[] = {{&hand1, true}, {&hand2, false}};
-  for (auto [hand, first] : hands) {
-    TriggerEmitter* h = SceneRefs::Need(*hand, *this, first ? "hand1" : "hand2");
+  for (const auto& entry : hands) {
+    const bool first = entry.second;  // a plain copy: clang cannot capture a structured binding
+    TriggerEmitter* h = SceneRefs::Need(*entry.first, *this, first ? "hand1" : "hand2");
     if (!h) continue;
     h->OnTriggerEnter2d.addListener(
         [this, first](engine::Collider2D& c) {
