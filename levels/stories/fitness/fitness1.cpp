@@ -32,15 +32,12 @@ void Fitness1::Push() {
         .setLoops(2, engine::tween::LoopType::Yoyo)
         .setId(shelf);
   }
-  if (count == 2) {
-    StorySound::Play(*this, cipsAudio);
-    if (engine::GameObject* k = ketchup.get()) Wobble(*k);
-    Fall();
-    return;
-  }
-  StorySound::Play(*this, hit1Audio);
+  StorySound::Play(*this, count == 2 ? cipsAudio : hit1Audio);
   if (engine::GameObject* k = ketchup.get()) Wobble(*k);
-  if (engine::GameObject* c = chips.get()) Wobble(*c);
+  if (count == 2)
+    Fall();
+  else if (engine::GameObject* c = chips.get())
+    Wobble(*c);
 }
 
 void Fitness1::Wobble(engine::GameObject& item) {

@@ -4,7 +4,6 @@
 #include "core/components/trigger_emitter.h"
 #include "core/extension_methods/extension_methods.h"
 #include "core/level_base/scene_refs.h"
-#include "engine/audio/audio_source.h"
 #include "engine/context/context.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -18,7 +17,7 @@ void Fitness2::Start() {
     burgerRT = engine::Handle<engine::GameObject>(&b->gameObject());
     ExtensionMethods::AddListenerOnce(b->DragStartedEvent, [this] {
       context().scheduler().start(this, Panting());
-      if (auto* run = getComponent<engine::AudioSource>()) run->play();
+      StorySound::Own(*this, true);
       started = true;
       SetSprite(0);
     });
@@ -58,7 +57,7 @@ void Fitness2::Chase() {
     if (engine::GameObject* e = exp.get()) e->setActive(true);
     StorySound::Play(*this, changeAudio);
     SetSprite(1);
-    StopRunning();
+    StorySound::Own(*this, false);
     Win();
     return;
   }
@@ -73,16 +72,12 @@ void Fitness2::Chase() {
 void Fitness2::Caught() {
   if (over) return;
   over = true;
-  StopRunning();
+  StorySound::Own(*this, false);
   Res();
 }
 
 void Fitness2::SetSprite(std::size_t i) {
   if (engine::Image* b = boy.get(); b && i < boySprites.size()) b->setSprite(boySprites[i].name);
-}
-
-void Fitness2::StopRunning() {
-  if (auto* run = getComponent<engine::AudioSource>()) run->stop();
 }
 
 engine::Routine Fitness2::Panting() {

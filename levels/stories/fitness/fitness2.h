@@ -44,7 +44,6 @@ class Fitness2 : public LevelBase {
   void Chase();
   void Caught();
   void SetSprite(std::size_t i);
-  void StopRunning();
   engine::Routine Panting();
 };
 

@@ -129,7 +129,7 @@ TEST_F(Betty3Test, TheLastAntidoteInPlaceStartsTheDeathAtALaterRegrowthCheck) {
 }
 
 TEST_F(Betty3Test, AMonsterShortOfArmsIsLoggedAndStaysStill) {
-  engine::LogCapture logged;  // the context's log, which the fixture's own capture predates
+  engine::LogCapture logged;  // from here on, past the logs of the first load
   Betty3& shipped = level();
   engine::GameObject& g = game.ctx().createObject("Short", &object("Canvas/Level"));
   Betty3& lacking = g.addComponent<Betty3>();
