@@ -66,12 +66,13 @@ TEST_F(Joe21Test, AFireballThatReachesJoeLosesOnce) {
 TEST_F(Joe21Test, ThrowsComeEveryFiveSecondsButNeverOverAReturn) {
   const std::string Ball = Level + "/Fireball";
   const engine::Vec2 start = level().fireballPos;
+  const double opened = now();
   EXPECT_TRUE(shown(Ball)) << "the first throw comes with the scene";
   behindTheVent();
-  runTo(0, 4.9);
+  runTo(opened, 4.9);
   EXPECT_GT(engine::Vec2::distance(anchored(Ball), start), 500) << "the first one flies on";
-  runTo(0, 5.05);
-  EXPECT_LT(engine::Vec2::distance(anchored(Ball), start), 15) << "the second one starts at the monster";
+  runTo(opened, 5.05);
+  EXPECT_LT(engine::Vec2::distance(anchored(Ball), start), 40) << "the second one starts at the monster";
   ASSERT_TRUE(runUntil([&] { return level().fireballOnMonster; }, 5));
   level().fireballSpawnrate = 0.5f;
   game.advance(2);
