@@ -13,7 +13,7 @@
 #include "engine/tween/tween_system.h"
 #include "levels/stories/shared/story_names.h"
 #include "levels/stories/shared/story_sound.h"
-#include "levels/stories/smith_joe/shared/homing_flight.h"
+#include "levels/stories/smith_joe/shared/smith_joe_homing.h"
 
 void SmithJoe10::Start() {
   engine::GameObject* c = SceneRefs::Need(copter, *this, "copter");
@@ -79,7 +79,7 @@ void SmithJoe10::Caught(engine::Collider2D& other) {
   tweens.kill(arrow);
   over = true;
   engine::Handle<engine::GameObject> flyer = a, heli = c;
-  HomingFlight::Start(*this, *a, *c, kHoming, [this, flyer, heli] {
+  SmithJoeHoming::Fly(*a, *c, kHoming, [this, flyer, heli] {
     engine::GameObject* f = flyer.get();
     engine::GameObject* h = heli.get();
     if (!f || !h) return;
