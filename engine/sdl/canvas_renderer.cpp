@@ -322,11 +322,29 @@ void CanvasRenderer::drawRawImage(RawImage& raw, const Camera* cam) {
   const Transform& t = raw.transform();
   SDL_Texture* tex = raw.pixels() ? pixelTexture(raw.pixels()) : raw.texture().empty() ? nullptr : picture(raw.texture());
   Rect uv = raw.uvRect();
-  fillPolygon(t, t.rect(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tex, uv, c, cam);
+  Rect r = t.rect();
+  if (!tex || (uv.x >= 0 && uv.y >= 0 && uv.x + uv.width <= 1 && uv.y + uv.height <= 1)) {
+    fillPolygon(t, r, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tex, uv, c, cam);
+  } else if (uv.width > 0 && uv.height > 0) {
+    // The renderer takes texture coordinates inside 0..1 only, so a texture
+    // that repeats (a scrolled sea) is drawn one whole copy at a time.
+    int across = static_cast<int>(std::ceil(uv.x + uv.width) - std::floor(uv.x));
+    int down = static_cast<int>(std::ceil(uv.y + uv.height) - std::floor(uv.y));
+    for (int i = 0; i < across; ++i)
+      for (int j = 0; j < down; ++j) {
+        float u0 = std::floor(uv.x) + static_cast<float>(i), v0 = std::floor(uv.y) + static_cast<float>(j);
+        float ua = std::max(u0, uv.x), ub = std::min(u0 + 1, uv.x + uv.width);
+        float va = std::max(v0, uv.y), vb = std::min(v0 + 1, uv.y + uv.height);
+        if (ub <= ua || vb <= va) continue;
+        Rect part{r.x + (ua - uv.x) / uv.width * r.width, r.y + (va - uv.y) / uv.height * r.height,
+                  (ub - ua) / uv.width * r.width, (vb - va) / uv.height * r.height};
+        fillPolygon(t, part, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tex, {ua - u0, va - v0, ub - ua, vb - va}, c, cam);
+      }
+  }
   ++stats_.rawImages;
   if (!raw.pixels() && !raw.texture().empty() && !tex) {
     ++stats_.placeholders;
-    drawName(raw.gameObject().name(), t, t.rect(), c, cam);
+    drawName(raw.gameObject().name(), t, r, c, cam);
   }
 }
 

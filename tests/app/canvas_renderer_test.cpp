@@ -196,6 +196,30 @@ TEST_F(RendererTest, SpritesAndRawImageTexturesWithTheirUvRectangle) {
   EXPECT_EQ(draw->stats().placeholders, 0);
 }
 
+TEST_F(RendererTest, ARawImageTextureRepeatsPastItsEdge) {
+  writeSprite("pair");
+  GameObject& c = canvas("Canvas");
+  GameObject& rawObject = ctx.createObject("Raw", &c);
+  rawObject.transform().setSizeDelta({400, 100});
+  RawImage& raw = rawObject.addComponent<RawImage>();
+  raw.setTexture("pair");
+  // Scrolled by three quarters, then by a quarter the other way: the texture
+  // goes on past its edge instead of vanishing.
+  struct Case {
+    Rect uv;
+    std::vector<std::pair<float, bool>> redAt;  // x across the rectangle
+  };
+  for (const Case& k : {Case{{0.75f, 0, 1, 1}, {{20, false}, {180, true}, {340, false}}},
+                        Case{{-0.25f, 0, 1, 1}, {{60, false}, {180, true}, {380, false}}},
+                        Case{{2.5f, 3, 2, 1}, {{40, false}, {140, true}, {240, false}, {340, true}}}}) {
+    raw.setUvRect(k.uv);
+    render();
+    for (auto [x, red] : k.redAt)
+      EXPECT_THAT(pixel(540 - 200 + x, 960), red ? IsRgb(255, 0, 0) : IsRgb(0, 0, 255)) << k.uv.x << " at " << x;
+  }
+  EXPECT_EQ(draw->stats().placeholders, 0);
+}
+
 TEST_F(RendererTest, RawImagePixelsAreDrawnAndFollowTheirChanges) {
   writeSprite("pair");
   GameObject& g = ctx.createObject("Video", &canvas("Canvas"));

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "core/components/button_extended.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/fitness/fitness_test.h"
 #include "levels/stories/fitness/fitness8.h"
 
 namespace {
 
-using level_test::DragTest;
+using fitness_test::FitnessTest;
 
 const std::string L = "Canvas/Level/", Girl = L + "Girl", Speed = L + "Speed", Belt = L + "Treadmill/Belt/Stripes";
 
-class Fitness8Test : public DragTest {
+class Fitness8Test : public FitnessTest {
  public:
   Fitness8Test() {
     slow = sound("fitness8_belt_slow", 30);
@@ -123,10 +123,13 @@ TEST_F(Fitness8Test, ATooEarlyPressOrAnUntiedLaceThrowsHerOffAndReloadsOnce) {
                          {"NoLaceTied", {}, {0.2f, 1.2f, 1.2f}}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    open("Fitness8");
+    reopen("Fitness8");
     int loads = 0;
     auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
-    for (int shoe : c.laces) tie(shoe);
+    for (int shoe : c.laces) {
+      tie(shoe);
+      EXPECT_TRUE(shown(Girl + "/Shoe" + std::to_string(shoe) + "/Tied"));
+    }
     const float x = anchored(Girl).x;
     presses(c.waits);
     EXPECT_TRUE(level().over);
