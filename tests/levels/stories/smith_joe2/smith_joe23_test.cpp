@@ -7,22 +7,20 @@
 
 #include "engine/object/transform.h"
 #include "engine/physics/collider_2d.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe23.h"
 
 namespace {
 
-using level_test::DragTest;
+using smith_joe2_test::SmithJoe2Test;
 
-class SmithJoe23Test : public DragTest {
+class SmithJoe23Test : public SmithJoe2Test {
  public:
   SmithJoe23Test() { open("SmithJoe23"); }
   SmithJoe23& level() { return component<SmithJoe23>("Canvas/Level"); }
   bool shown(const std::string& path) { return object(path).activeSelf(); }
   // The agent dragged to a canvas point (the canvas centre is the screen's).
   void agentTo(engine::Vec2 canvas) { drag("Canvas/Level/Agent", engine::Vec2{540 + canvas.x, 960 + canvas.y}); }
-  void runTo(double seconds) { DragTest::runTo(start_, seconds); }
-  double start_ = now();
 };
 
 TEST_F(SmithJoe23Test, OutOfTheBulletsWayItBreaksTheWindowAndHeEscapesOnce) {
@@ -53,11 +51,7 @@ TEST_F(SmithJoe23Test, HitOrCaughtTheAgentLosesOnce) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    game.loadScene("SmithJoe23");
-    game.frames(1);
-    start_ = now();
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen("SmithJoe23");
     c.play(*this);
     ASSERT_TRUE(runUntil([&] { return level().over; }, 6));
     EXPECT_FALSE(dragEnabled("Canvas/Level/Agent"));
@@ -65,14 +59,8 @@ TEST_F(SmithJoe23Test, HitOrCaughtTheAgentLosesOnce) {
       game.advance(1.1f);
       EXPECT_NEAR(object("Canvas/Level/Agent").transform().localEulerAngles().z, 270, 0.5f) << "he falls over";
     }
-    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 2));
-    EXPECT_EQ(wrong().size(), 1u);
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    game.advance(1);
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
+    expectFailsOnce(2);
     EXPECT_FALSE(level().over) << "the level starts afresh";
-    game.scenes().sceneLoaded.removeListener(key);
   }
 }
 

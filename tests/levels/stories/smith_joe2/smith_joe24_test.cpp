@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "engine/object/transform.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe24.h"
 
 namespace {
 
-using level_test::DragTest;
+using smith_joe2_test::SmithJoe2Test;
 
-class SmithJoe24Test : public DragTest {
+class SmithJoe24Test : public SmithJoe2Test {
  public:
   SmithJoe24Test() { open("SmithJoe24"); }
+  SmithJoe24& level() { return component<SmithJoe24>("Canvas/Level"); }
   bool shown(const std::string& path) { return object(path).activeSelf(); }
   engine::Vec2 smith() { return anchored("Canvas/Level/Smith"); }
   void openRight() { tap("Canvas/Level/RightAwning"); }
@@ -57,22 +58,14 @@ TEST_F(SmithJoe24Test, WhatIsNotReadyWhenHeGetsThereDropsHimOnce) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    game.loadScene("SmithJoe24");
-    game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen("SmithJoe24");
     if (c.right) openRight();
     if (c.left) openLeft();
     if (c.hay) hay();
-    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 20));
+    ASSERT_TRUE(runUntil([&] { return level().resetted; }, 20));
     EXPECT_NEAR(smith().y, c.fallsTo, 1);
-    EXPECT_EQ(wrong().size(), 1u);
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    game.advance(1);
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
+    expectFailsOnce(1);
     EXPECT_TRUE(shown("Canvas/Level/Hay")) << "the level starts afresh";
-    game.scenes().sceneLoaded.removeListener(key);
   }
 }
 

@@ -7,14 +7,14 @@
 
 #include "core/components/trigger_emitter.h"
 #include "engine/object/transform.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe28.h"
 
 namespace {
 
-using level_test::DragTest;
+using smith_joe2_test::SmithJoe2Test;
 
-class SmithJoe28Test : public DragTest {
+class SmithJoe28Test : public SmithJoe2Test {
  public:
   SmithJoe28Test() { open("SmithJoe28"); }
   bool shown(const std::string& path) { return object(path).activeSelf(); }
@@ -52,10 +52,7 @@ TEST_F(SmithJoe28Test, WhoeverIsBehindRollsAwayAndTheLevelReloadsOnce) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    game.loadScene("SmithJoe28");
-    game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen("SmithJoe28");
     heroTo("Agent", c.agentX);
     heroTo("Joe", c.joeX);
     engine::GameObject& agent = object("Canvas/Level/Agent");
@@ -68,13 +65,7 @@ TEST_F(SmithJoe28Test, WhoeverIsBehindRollsAwayAndTheLevelReloadsOnce) {
     EXPECT_EQ(joe.parent() == &object("Canvas/Level"), c.joeX >= 317);
     game.advance(2.5f);
     EXPECT_TRUE(wrong().empty()) << "the wrong effect waits 3 s";
-    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 1));
-    EXPECT_EQ(wrong().size(), 1u);
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    game.advance(1);
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
+    expectFailsOnce(1);
   }
 }
 

@@ -7,16 +7,16 @@
 #include "engine/object/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/ui/image.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe30.h"
 
 namespace {
 
-using level_test::DragTest;
+using smith_joe2_test::SmithJoe2Test;
 
-class SmithJoe30Test : public DragTest {
+class SmithJoe30Test : public SmithJoe2Test {
  public:
-  SmithJoe30Test() { open("SmithJoe30"); }
+  SmithJoe30Test() { open("SmithJoe210"); }
   SmithJoe30& level() { return component<SmithJoe30>("Canvas/Level"); }
   bool shown(const std::string& path) { return object(path).activeSelf(); }
   static engine::Vec2 screen(engine::Vec2 canvas) { return {540 + canvas.x, 960 + canvas.y}; }
@@ -25,10 +25,9 @@ class SmithJoe30Test : public DragTest {
   // whole, so the middle is clear from about 2.5 s to 5 s into each round.
   void upTheMiddle(const std::string& agent, double at) {
     agentTo(agent, {0, -450});
-    runTo(start_, at);
+    runTo(at);
     agentTo(agent, {0, 430});
   }
-  double start_ = now();
 };
 
 TEST_F(SmithJoe30Test, BothAgentsThroughTheOpenDoorWinOnce) {
@@ -53,11 +52,7 @@ TEST_F(SmithJoe30Test, ARadarConeTouchedLosesOnce) {
   };
   for (const Case& c : {Case{"FirstAgent", false}, Case{"AfterOneIsOut", true}}) {
     SCOPED_TRACE(c.name);
-    game.loadScene("SmithJoe30");
-    game.frames(1);
-    start_ = now();
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen("SmithJoe210");
     if (c.oneThrough) {
       agentTo("Agent", {430, -360});
       upTheMiddle("Agent", 2.8);
@@ -70,13 +65,7 @@ TEST_F(SmithJoe30Test, ARadarConeTouchedLosesOnce) {
     const engine::Vec2 guard = anchored("Canvas/Level/Guard2");
     game.advance(0.3f);
     EXPECT_EQ(anchored("Canvas/Level/Guard2"), guard) << "the patrol stops";
-    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 1));
-    EXPECT_EQ(wrong().size(), 1u);
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    game.advance(1);
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
+    expectFailsOnce(1);
   }
 }
 
@@ -94,8 +83,7 @@ TEST_F(SmithJoe30Test, TheFirstAgentOpensTheDoorHalfASecondLaterTheSecondAtOnce)
   };
   for (const Case& c : {Case{"Agent", 0.5f}, Case{"Agent2", 0}}) {
     SCOPED_TRACE(c.agent);
-    game.loadScene("SmithJoe30");
-    game.frames(1);
+    reopen("SmithJoe210");
     lastPoint_ = at(std::string("Canvas/Level/") + c.agent);
     press(std::string("Canvas/Level/") + c.agent);
     double reached = -1, opened = -1;

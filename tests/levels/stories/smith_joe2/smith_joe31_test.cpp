@@ -5,20 +5,18 @@
 #include <string>
 
 #include "engine/object/transform.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe31.h"
 
 namespace {
 
-using level_test::DragTest;
+using smith_joe2_test::SmithJoe2Test;
 
-class SmithJoe31Test : public DragTest {
+class SmithJoe31Test : public SmithJoe2Test {
  public:
-  SmithJoe31Test() { open("SmithJoe31"); }
+  SmithJoe31Test() { open("SmithJoe211"); }
   bool shown(const std::string& path) { return object(path).activeSelf(); }
   void hatOnGuy() { drag("Canvas/Level/Hat", "Canvas/Level/guy"); }
-  void runTo(double seconds) { DragTest::runTo(start_, seconds); }
-  double start_ = now();
 };
 
 TEST_F(SmithJoe31Test, TheHatOnTheGunmanAndHisGunToSmithWinOnce) {
@@ -51,11 +49,7 @@ TEST_F(SmithJoe31Test, WithoutTheHatInTimeTheShotFailsOnce) {
   };
   for (const Case& c : {Case{"NoHat", 0}, Case{"HatAfterTheShot", 5.2}}) {
     SCOPED_TRACE(c.name);
-    game.loadScene("SmithJoe31");
-    game.frames(1);
-    start_ = now();
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen("SmithJoe211");
     runTo(4.9);
     EXPECT_FALSE(shown("Canvas/Level/Bullet"));
     runTo(5.05);
@@ -67,13 +61,7 @@ TEST_F(SmithJoe31Test, WithoutTheHatInTimeTheShotFailsOnce) {
     }
     runTo(6.6);
     EXPECT_NEAR(object("Canvas/Level/smith").transform().localEulerAngles().z, 90, 0.5f) << "Smith is down";
-    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 2.5));
-    EXPECT_EQ(wrong().size(), 1u);
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    game.advance(1);
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
+    expectFailsOnce(2.5);
   }
 }
 

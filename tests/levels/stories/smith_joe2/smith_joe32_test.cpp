@@ -4,22 +4,21 @@
 
 #include <string>
 
-#include "levels/drag_fixture.h"
+#include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 
 namespace {
 
-using level_test::DragTest;
+using smith_joe2_test::SmithJoe2Test;
 
-class SmithJoe32Test : public DragTest {
+class SmithJoe32Test : public SmithJoe2Test {
  public:
-  SmithJoe32Test() { open("SmithJoe32"); }
+  SmithJoe32Test() { open("SmithJoe212"); }
   bool shown(const std::string& path) { return object(path).activeSelf(); }
-  double start_ = now();
 };
 
 TEST_F(SmithJoe32Test, PastTheBatsIntoThePoolWinsOnce) {
   drag("Canvas/Level/Joe", engine::Vec2{940, 310});
-  runTo(start_, 2.0);
+  runTo(2.0);
   drag("Canvas/Level/Joe", "Canvas/Level/end");
   EXPECT_FALSE(shown("Canvas/Level/Joe"));
   EXPECT_TRUE(shown("Canvas/Level/JoeSwims"));
@@ -38,22 +37,13 @@ TEST_F(SmithJoe32Test, ABatOrATrapFreezesEverythingAndTheLevelReloadsOnce) {
   // The traps lie still; the bat comes by where Joe waits on its way.
   for (const Case& c : {Case{"Trap", {480, 490}}, Case{"Bat", {540, 660}}, Case{"FarTrap", {290, 1210}}}) {
     SCOPED_TRACE(c.name);
-    game.loadScene("SmithJoe32");
-    game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen("SmithJoe212");
     drag("Canvas/Level/Joe", c.to);
     ASSERT_TRUE(runUntil([&] { return !dragEnabled("Canvas/Level/Joe"); }, 1.6));
     const engine::Vec2 bat = anchored("Canvas/Level/bat2");
     game.advance(0.5f);
     EXPECT_EQ(anchored("Canvas/Level/bat2"), bat) << "the obstacles freeze";
-    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 1));
-    EXPECT_EQ(wrong().size(), 1u);
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    game.advance(1);
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
+    expectFailsOnce(1);
   }
 }
 

@@ -5,23 +5,22 @@
 #include <string>
 
 #include "engine/object/transform.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe33.h"
 
 namespace {
 
-using level_test::DragTest;
+using smith_joe2_test::SmithJoe2Test;
 
-class SmithJoe33Test : public DragTest {
+class SmithJoe33Test : public SmithJoe2Test {
  public:
-  SmithJoe33Test() { open("SmithJoe33"); }
+  SmithJoe33Test() { open("SmithJoe213"); }
   SmithJoe33& level() { return component<SmithJoe33>("Canvas/Level"); }
   bool shown(const std::string& path) { return object(path).activeSelf(); }
   bool full() { return sprite("Canvas/Level/Bucket") == "emoji:🪣️"; }
   void toSewer() { drag("Canvas/Level/Bucket", "Canvas/Level/Sewer/sewerTrig"); }
   void toHead() { drag("Canvas/Level/Bucket", "Canvas/Level/Joe/headTrig"); }
   void away() { drag("Canvas/Level/Bucket", engine::Vec2{700, 500}); }
-  double start_ = now();
 };
 
 TEST_F(SmithJoe33Test, TheFullBucketOverJoesHeadTurnsTheZombiesFriendlyOnce) {
@@ -64,27 +63,20 @@ TEST_F(SmithJoe33Test, ZombiesArrivingFirstLoseOnceEvenWhileTheWaterPours) {
   };
   for (const Case& c : {Case{"NothingDone", false}, Case{"PouredTooLate", true}}) {
     SCOPED_TRACE(c.name);
-    game.loadScene("SmithJoe33");
-    game.frames(1);
-    start_ = now();
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen("SmithJoe213");
     if (c.pour) {
-      runTo(start_, 3.9);
+      runTo(3.9);
       toSewer();
       toHead();
       ASSERT_TRUE(shown("Canvas/Level/Pouring"));
     }
     ASSERT_TRUE(runUntil([&] { return level().over; }, 8));
     EXPECT_NEAR(anchored("Canvas/Level/Zombie3").x, anchored("Canvas/Level/ZombieStop").x, 1);
-    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 1));
-    EXPECT_EQ(wrong().size(), 1u);
+    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 0.2));
+    game.advance(0.6f);  // past the end of the pouring
     EXPECT_NE(sprite("Canvas/Level/Joe"), "emoji:🧟") << "the win does not follow";
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    game.advance(1);
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
+    EXPECT_FALSE(object("Canvas/Level/Heart1").activeSelf());
+    expectFailsOnce(1);
   }
 }
 

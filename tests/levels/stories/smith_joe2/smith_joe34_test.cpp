@@ -6,16 +6,16 @@
 #include <string>
 
 #include "engine/object/transform.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe34.h"
 
 namespace {
 
-using level_test::DragTest;
+using smith_joe2_test::SmithJoe2Test;
 
-class SmithJoe34Test : public DragTest {
+class SmithJoe34Test : public SmithJoe2Test {
  public:
-  SmithJoe34Test() { open("SmithJoe34"); }
+  SmithJoe34Test() { open("SmithJoe214"); }
   SmithJoe34& level() { return component<SmithJoe34>("Canvas/Level"); }
   bool exists(const std::string& name) { return object("Canvas/Level").find(name) != nullptr; }
   void shootAll() {
@@ -25,7 +25,6 @@ class SmithJoe34Test : public DragTest {
     }
   }
   int bullets() { return static_cast<int>(childrenNamed("Canvas/Level", "Bullet").size()) - 1; }
-  double start_ = now();
 };
 
 TEST_F(SmithJoe34Test, EveryVampireShotAndTheBossThroughTheTrapdoorWinOnce) {
@@ -54,22 +53,13 @@ TEST_F(SmithJoe34Test, TheWrongMomentOrAnArrivalLosesOnce) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    game.loadScene("SmithJoe34");
-    game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen("SmithJoe214");
     c.play(*this);
     ASSERT_TRUE(runUntil([&] { return level().over; }, 15));
     const engine::Vec2 boss = anchored("Canvas/Level/boss");
     game.frames(3);
     EXPECT_EQ(anchored("Canvas/Level/boss"), boss) << "everyone stops";
-    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 1));
-    EXPECT_EQ(wrong().size(), 1u);
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    game.advance(1);
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
+    expectFailsOnce(1);
   }
 }
 
