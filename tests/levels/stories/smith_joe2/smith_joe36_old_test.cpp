@@ -7,6 +7,7 @@
 
 #include "engine/object/transform.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe36_old.h"
 
@@ -57,6 +58,24 @@ TEST_F(SmithJoe36OLDTest, ATappedLineGoesAndASecondTapRestartsTheShrink) {
   EXPECT_FALSE(component<engine::Collider2D>("Canvas/Level/line1").enabled());
   game.advance(0.5f);
   EXPECT_NEAR(scaleX("line1"), 0, 0.001f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmithJoe36OLDTest, AFourthEnemyIsLoggedAndNeverWalks) {
+  game.loadScene("SmithJoe2416");
+  auto& level = component<SmithJoe36OLD>("Canvas/Level");
+  // Empty second and third places, then Joe's own body as a fourth enemy, before the level starts.
+  level.enemies.resize(3);
+  level.enemies.emplace_back(&component<engine::Rigidbody2D>("Canvas/Level/Joe"));
+  game.frames(1);
+  EXPECT_EQ(log.count("4 enemies"), 1);
+  game.advance(1);  // he lands on his line and walks
+  const float x = anchored("Canvas/Level/Joe").x;
+  game.advance(1);
+  EXPECT_NEAR(anchored("Canvas/Level/Joe").x - x, 100, 15) << "walked once a step, as Joe only";
 }
 
 }  // namespace
