@@ -60,10 +60,6 @@ TEST_F(SmithJoe36OLDTest, ATappedLineGoesAndASecondTapRestartsTheShrink) {
   EXPECT_NEAR(scaleX("line1"), 0, 0.001f);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(SmithJoe36OLDTest, AFourthEnemyIsLoggedAndNeverWalks) {
   game.loadScene("SmithJoe2416");
   auto& level = component<SmithJoe36OLD>("Canvas/Level");
