@@ -6,10 +6,10 @@
 #include <string>
 
 #include "levels/drag_fixture.h"
-#include "levels/stories/joe/reload_count.h"
+#include "levels/reload_count.h"
 #include "levels/stories/joe/joe16.h"
 
-namespace {
+namespace joe16_test {
 
 using level_test::DragTest;
 
@@ -58,7 +58,7 @@ TEST_F(Joe16Test, EveryAlienAndTheBoxedOneWinAtOnceAndOnce) {
 }
 
 TEST_F(Joe16Test, ACatHitLosesOnceWithTheEffectOverIt) {
-  joe_test::ReloadCount reloads(*this);
+  level_test::ReloadCount reloads(*this);
   whack(Level + "/Cat2");
   EXPECT_NEAR(world(Hammer).x, world(Level + "/Cat2").x, 0.5f);
   ASSERT_EQ(wrong().size(), 1u);
@@ -104,4 +104,4 @@ TEST_F(Joe16Test, PopsComeBetweenHalfASecondAndTwoAndAHalf) {
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(rose[i]) << items[i];
 }
 
-}  // namespace
+}  // namespace joe16_test

@@ -8,10 +8,10 @@
 
 #include "core/components/button_extended.h"
 #include "levels/drag_fixture.h"
-#include "levels/stories/joe/reload_count.h"
+#include "levels/reload_count.h"
 #include "levels/stories/joe/joe17.h"
 
-namespace {
+namespace joe17_test {
 
 using level_test::DragTest;
 
@@ -64,7 +64,7 @@ TEST_F(Joe17Test, TheTrollIsHitOnlyStrictlyBetweenTheEdgesUnderThePiano) {
 }
 
 TEST_F(Joe17Test, AMissedDropLetsTheTrollWalkOnAndLoseOnce) {
-  joe_test::ReloadCount reloads(*this);
+  level_test::ReloadCount reloads(*this);
   shake();  // far too early
   game.advance(0.6f);
   EXPECT_FALSE(flattened());
@@ -89,4 +89,4 @@ TEST_F(Joe17Test, ArrowsBounceOffTheTrollAndComeBack) {
   EXPECT_FALSE(level().over);
 }
 
-}  // namespace
+}  // namespace joe17_test

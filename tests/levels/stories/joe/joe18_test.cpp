@@ -6,10 +6,10 @@
 #include <string>
 
 #include "levels/drag_fixture.h"
-#include "levels/stories/joe/reload_count.h"
+#include "levels/reload_count.h"
 #include "levels/stories/joe/joe18.h"
 
-namespace {
+namespace joe18_test {
 
 using level_test::DragTest;
 
@@ -65,7 +65,7 @@ TEST_F(Joe18Test, TheHitIsWhatTheReticleHeldAtTheClick) {
 }
 
 TEST_F(Joe18Test, ArrowsDoNotHurtTheZombieAndNoneLeftStandingLosesOnce) {
-  joe_test::ReloadCount reloads(*this);
+  level_test::ReloadCount reloads(*this);
   shootWhenHolding(Wolf1);
   shootWhenHolding(Wolf2);
   EXPECT_FALSE(level().over) << "the zombie still walks";
@@ -83,4 +83,4 @@ TEST_F(Joe18Test, LowerFiguresAreDrawnInFront) {
   EXPECT_GT(object(Zombie).transform().siblingIndex(), object(Wolf2).transform().siblingIndex());
 }
 
-}  // namespace
+}  // namespace joe18_test

@@ -7,10 +7,10 @@
 
 #include "engine/audio/audio_source.h"
 #include "levels/drag_fixture.h"
-#include "levels/stories/joe/reload_count.h"
+#include "levels/reload_count.h"
 #include "levels/stories/joe/joe7.h"
 
-namespace {
+namespace joe7_test {
 
 using level_test::DragTest;
 
@@ -49,7 +49,7 @@ TEST_F(Joe7Test, FiveZombiesInTheOpenSewerWinOnce) {
 }
 
 TEST_F(Joe7Test, WithTheLidOnTheZombiesWalkOverAndReachJoeOnce) {
-  joe_test::ReloadCount reloads(*this);
+  level_test::ReloadCount reloads(*this);
   ASSERT_TRUE(runUntil([&] { return level().over; }, 8));
   EXPECT_EQ(level().count, 0) << "no zombie falls through the lid";
   ASSERT_EQ(wrong().size(), 1u);
@@ -99,4 +99,4 @@ TEST_F(Joe7Test, LowerFiguresAreDrawnInFrontAndZombiesFaceJoe) {
   EXPECT_EQ(object(Street + "/zombie3").transform().localScale().x, 1) << "right of Joe";
 }
 
-}  // namespace
+}  // namespace joe7_test
