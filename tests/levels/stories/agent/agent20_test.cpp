@@ -12,7 +12,7 @@
 #include "engine/object/transform.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace agent20_test {
 
 using level_test::DragTest;
 
@@ -129,4 +129,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, Agent20Stacks,
                                            StackCase{"ThreeOnTheCrate", 3, 0}, StackCase{"ThreeOnTheGround", 0, 3}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-}  // namespace
+}  // namespace agent20_test

@@ -7,7 +7,7 @@
 
 #include "levels/stories/emily/reload_fixture.h"
 
-namespace {
+namespace emily17_test {
 
 using emily_test::ReloadTest;
 
@@ -118,4 +118,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, Emily17OpenHole,
                                            OpenHoleCase{"HoleBlockedBehindTheRabbit", 3, true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-}  // namespace
+}  // namespace emily17_test

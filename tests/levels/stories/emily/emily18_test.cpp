@@ -8,7 +8,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace emily18_test {
 
 using level_test::DragTest;
 
@@ -131,4 +131,4 @@ TEST_P(Emily18NoSheep, ThePlantWithersAndTheSeedMustBePlantedAgain) {
 INSTANTIATE_TEST_SUITE_P(Sheep, Emily18NoSheep, ::testing::Values(false, true),
                          [](const auto& p) { return std::string(p.param ? "LeftBeforeThePlant" : "NeverCame"); });
 
-}  // namespace
+}  // namespace emily18_test

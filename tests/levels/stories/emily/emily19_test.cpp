@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace emily19_test {
 
 using level_test::DragTest;
 
@@ -163,4 +163,4 @@ TEST_F(Emily19Test, RubbingCountsBeforeTheBroomFirstTouchesTheSnow) {
   release();
 }
 
-}  // namespace
+}  // namespace emily19_test

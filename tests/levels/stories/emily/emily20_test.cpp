@@ -7,7 +7,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace emily20_test {
 
 using level_test::DragTest;
 
@@ -86,4 +86,4 @@ TEST_F(Emily20Test, TheCombHeldStillOnTheHairCountsNothing) {
   release();
 }
 
-}  // namespace
+}  // namespace emily20_test

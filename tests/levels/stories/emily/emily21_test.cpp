@@ -8,7 +8,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace emily21_test {
 
 using level_test::DragTest;
 
@@ -150,4 +150,4 @@ TEST_F(Emily21Test, TheChickenLetGoAnywhereIsBackWithItsEgg) {
   EXPECT_NEAR(anchored(Chicken).x, hen.x, 0.01f);
 }
 
-}  // namespace
+}  // namespace emily21_test

@@ -11,7 +11,7 @@
 #include "levels/stories/fitness/fitness_test.h"
 #include "levels/stories/fitness/fitness10.h"
 
-namespace {
+namespace fitness10_test {
 
 using fitness_test::FitnessTest;
 
@@ -123,4 +123,4 @@ TEST_F(Fitness10Test, AHealthyThingInTheBinFailsOnceItsThrowEnds) {
   }
 }
 
-}  // namespace
+}  // namespace fitness10_test

@@ -11,7 +11,7 @@
 #include "levels/reload_count.h"
 #include "levels/stories/fitness/fitness14.h"
 
-namespace {
+namespace fitness14_test {
 
 using level_test::DragTest;
 
@@ -94,4 +94,4 @@ TEST_F(Fitness14Test, AfterAFailPressesStillMoveHerButNoCheckFollows) {
   EXPECT_EQ(wrong().size(), 1u);
 }
 
-}  // namespace
+}  // namespace fitness14_test

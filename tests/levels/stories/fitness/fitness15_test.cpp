@@ -10,7 +10,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/fitness/fitness15.h"
 
-namespace {
+namespace fitness15_test {
 
 using level_test::DragTest;
 
@@ -92,4 +92,4 @@ TEST_F(Fitness15Test, AnotherAppBlacksTheScreenOutForASecond) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace fitness15_test

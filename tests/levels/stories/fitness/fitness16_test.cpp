@@ -10,7 +10,7 @@
 #include "levels/reload_count.h"
 #include "levels/stories/fitness/fitness16.h"
 
-namespace {
+namespace fitness16_test {
 
 using level_test::DragTest;
 
@@ -93,4 +93,4 @@ TEST_F(Fitness16Test, ALimitInTheFrameOfTheTenthSecondStillLoses) {
   EXPECT_TRUE(correct().empty());
 }
 
-}  // namespace
+}  // namespace fitness16_test

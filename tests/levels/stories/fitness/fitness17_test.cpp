@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/fitness/fitness17.h"
 
-namespace {
+namespace fitness17_test {
 
 using level_test::DragTest;
 
@@ -80,4 +80,4 @@ TEST_F(Fitness17Test, TheCabbageToTheIceCreamWinsOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace fitness17_test

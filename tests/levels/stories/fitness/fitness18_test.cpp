@@ -10,7 +10,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/fitness/fitness18.h"
 
-namespace {
+namespace fitness18_test {
 
 using level_test::DragTest;
 
@@ -85,4 +85,4 @@ TEST_F(Fitness18Test, TheSpareBulbInTheLampGetsHerUpAndWinsOnce) {
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace fitness18_test

@@ -12,7 +12,7 @@
 #include "levels/reload_count.h"
 #include "levels/stories/fitness/fitness19.h"
 
-namespace {
+namespace fitness19_test {
 
 using level_test::DragTest;
 
@@ -114,4 +114,4 @@ TEST_F(Fitness19Test, EightInAllInTheFrameOfTheThirdSecondStillWins) {
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace fitness19_test

@@ -10,7 +10,7 @@
 #include "levels/reload_count.h"
 #include "levels/stories/fitness/fitness20.h"
 
-namespace {
+namespace fitness20_test {
 
 using level_test::DragTest;
 
@@ -97,4 +97,4 @@ TEST_F(Fitness20Test, SomethingElseOnceTheFourAreInIsIgnored) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace fitness20_test

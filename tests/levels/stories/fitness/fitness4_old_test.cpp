@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/fitness/fitness4_old.h"
 
-namespace {
+namespace fitness4_old_test {
 
 using level_test::DragTest;
 
@@ -74,4 +74,4 @@ TEST_F(Fitness4OldTest, HerOwnStepsHandleMovesItButNeverHer) {
   EXPECT_NEAR(height(4), 200 + 150, 8) << "its partner rose as much";
 }
 
-}  // namespace
+}  // namespace fitness4_old_test

@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/fitness/fitness6.h"
 
-namespace {
+namespace fitness6_test {
 
 using level_test::DragTest;
 
@@ -58,4 +58,4 @@ TEST_F(Fitness6Test, TheTelevisionSwitchesOnOnceAndChangesNothingElse) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace fitness6_test

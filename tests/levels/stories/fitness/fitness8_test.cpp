@@ -13,7 +13,7 @@
 #include "levels/stories/fitness/fitness_test.h"
 #include "levels/stories/fitness/fitness8.h"
 
-namespace {
+namespace fitness8_test {
 
 using fitness_test::FitnessTest;
 
@@ -177,4 +177,4 @@ TEST_F(Fitness8Test, SheBreathesEveryFiveSecondsUntilTheTryIsDecided) {
   EXPECT_EQ(breaths, 2);
 }
 
-}  // namespace
+}  // namespace fitness8_test

@@ -16,7 +16,7 @@
 #include "levels/reload_count.h"
 #include "levels/stories/joe/joe21.h"
 
-namespace {
+namespace joe21_test {
 
 using level_test::DragTest;
 
@@ -213,4 +213,4 @@ TEST_F(Joe21FireballTest, WithoutInitItKeepsStill) {
   EXPECT_EQ(g.transform().anchoredPosition().x, 0);
 }
 
-}  // namespace
+}  // namespace joe21_test

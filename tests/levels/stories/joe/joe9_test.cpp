@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/joe/joe9.h"
 
-namespace {
+namespace joe9_test {
 
 using level_test::DragTest;
 
@@ -158,4 +158,4 @@ TEST_F(Joe9Test, SwipesByTheWalkersMarksSteerForZombiesAndAroundPeople) {
   }
 }
 
-}  // namespace
+}  // namespace joe9_test

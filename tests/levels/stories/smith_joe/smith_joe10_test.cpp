@@ -10,7 +10,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/smith_joe/smith_joe10.h"
 
-namespace {
+namespace smith_joe10_test {
 
 using level_test::DragTest;
 
@@ -117,4 +117,4 @@ TEST_F(SmithJoe10Test, WithoutSmithOnTheArrowTheLevelFailsOnceAndReloads) {
   }
 }
 
-}  // namespace
+}  // namespace smith_joe10_test

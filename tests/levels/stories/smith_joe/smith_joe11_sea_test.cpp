@@ -10,7 +10,7 @@
 #include "engine/context/context.h"
 #include "engine/ui/raw_image.h"
 
-namespace {
+namespace smith_joe11_sea_test {
 
 struct SeaCase {
   const char* name;
@@ -48,4 +48,4 @@ INSTANTIATE_TEST_SUITE_P(Table, SmithJoe11SeaScroll,
                                            SeaCase{"SwitchedOffAtOnceNeverMoves", 3.0f, 0, 50, 0.5f}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace smith_joe11_sea_test

@@ -8,7 +8,7 @@
 #include "engine/ui/raw_image.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace smith_joe11_test {
 
 using level_test::DragTest;
 
@@ -113,4 +113,4 @@ TEST_F(SmithJoe11Test, TheSeaScrollsAtTheScenesSpeed) {
   EXPECT_NEAR(sea.uvRect().x - x0, 0.2f, 0.01f);
 }
 
-}  // namespace
+}  // namespace smith_joe11_test

@@ -9,7 +9,7 @@
 #include "engine/object/transform.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace smith_joe12_test {
 
 using level_test::DragTest;
 
@@ -116,4 +116,4 @@ TEST_F(SmithJoe12Test, AHatNotYetUpsideDownCannotBeCarried) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace smith_joe12_test

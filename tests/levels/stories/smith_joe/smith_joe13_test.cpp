@@ -11,7 +11,7 @@
 #include "engine/ui/image.h"
 #include "levels/stories/smith_joe/smith_joe_fixture.h"
 
-namespace {
+namespace smith_joe13_test {
 
 using smith_joe_test::SmithJoeTest;
 
@@ -140,4 +140,4 @@ TEST_F(SmithJoe13Test, CaughtItReloadsOnceAndEddieLaughsNoMore) {
   EXPECT_GT(object("Canvas/Level/Eddie").transform().anchoredPosition().x, eddie0.x + 10) << "and Eddie's run";
 }
 
-}  // namespace
+}  // namespace smith_joe13_test

@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace smith_joe14_test {
 
 using level_test::DragTest;
 
@@ -83,4 +83,4 @@ TEST_F(SmithJoe14Test, JoeIsLockedWhileHisArrowFlies) {
   EXPECT_EQ(level().count, 1);
 }
 
-}  // namespace
+}  // namespace smith_joe14_test

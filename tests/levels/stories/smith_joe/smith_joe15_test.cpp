@@ -14,7 +14,7 @@
 #include "engine/object/transform.h"
 #include "levels/stories/smith_joe/smith_joe_fixture.h"
 
-namespace {
+namespace smith_joe15_test {
 
 using smith_joe_test::SmithJoeTest;
 
@@ -97,4 +97,4 @@ TEST_F(SmithJoe15Test, TheSameHeroTwiceInARowTurnsTheMonsterOver) {
   }
 }
 
-}  // namespace
+}  // namespace smith_joe15_test

@@ -11,7 +11,7 @@
 #include "engine/object/transform.h"
 #include "levels/stories/smith_joe/smith_joe_fixture.h"
 
-namespace {
+namespace smith_joe16_test {
 
 using smith_joe_test::SmithJoeTest;
 
@@ -112,4 +112,4 @@ TEST_F(SmithJoe16Test, EachWayOfBeingCaughtReloadsOnce) {
   }
 }
 
-}  // namespace
+}  // namespace smith_joe16_test

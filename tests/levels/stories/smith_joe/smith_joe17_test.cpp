@@ -13,7 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "levels/stories/smith_joe/smith_joe_fixture.h"
 
-namespace {
+namespace smith_joe17_test {
 
 using smith_joe_test::SmithJoeTest;
 
@@ -128,4 +128,4 @@ TEST_F(SmithJoe17Test, SmithReachesTheVampireOnlyPast175) {
   EXPECT_TRUE(shown("Canvas/Level/Striking"));
 }
 
-}  // namespace
+}  // namespace smith_joe17_test

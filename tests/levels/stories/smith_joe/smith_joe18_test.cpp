@@ -10,7 +10,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/smith_joe/smith_joe18.h"
 
-namespace {
+namespace smith_joe18_test {
 
 using level_test::DragTest;
 
@@ -123,4 +123,4 @@ TEST_F(SmithJoe18Test, LowerFiguresAreDrawnInFront) {
   }
 }
 
-}  // namespace
+}  // namespace smith_joe18_test

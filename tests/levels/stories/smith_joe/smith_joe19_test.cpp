@@ -8,7 +8,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/smith_joe/smith_joe19.h"
 
-namespace {
+namespace smith_joe19_test {
 
 using level_test::DragTest;
 
@@ -99,4 +99,4 @@ TEST_F(SmithJoe19Test, TheThirdFreeTripFailsOnceWithPotionsLeft) {
   game.scenes().sceneLoaded.removeListener(key);
 }
 
-}  // namespace
+}  // namespace smith_joe19_test

@@ -11,7 +11,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/smith_joe/smith_joe20.h"
 
-namespace {
+namespace smith_joe20_test {
 
 using level_test::DragTest;
 
@@ -94,4 +94,4 @@ TEST_F(SmithJoe20Test, APressOnATurningLineSendsItStraightBack) {
   EXPECT_FALSE(green());
 }
 
-}  // namespace
+}  // namespace smith_joe20_test

@@ -7,7 +7,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/smith_joe/smith_joe4.h"
 
-namespace {
+namespace smith_joe4_test {
 
 using level_test::DragTest;
 
@@ -110,4 +110,4 @@ TEST_F(SmithJoe4Test, EachBadJumpFailsOnceAndTheLevelReloads) {
   }
 }
 
-}  // namespace
+}  // namespace smith_joe4_test

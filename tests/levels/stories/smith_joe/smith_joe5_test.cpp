@@ -8,7 +8,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/smith_joe/smith_joe5.h"
 
-namespace {
+namespace smith_joe5_test {
 
 using level_test::DragTest;
 
@@ -156,4 +156,4 @@ TEST_F(SmithJoe5Test, TheSecondLooksAboutUntilHeIsDown) {
   EXPECT_EQ(facing(), down);
 }
 
-}  // namespace
+}  // namespace smith_joe5_test

@@ -8,7 +8,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/smith_joe/smith_joe6.h"
 
-namespace {
+namespace smith_joe6_test {
 
 using level_test::DragTest;
 
@@ -144,4 +144,4 @@ TEST_F(SmithJoe6Test, TheBrickOnTheZoneAfterTheEndFallsLikeAMiss) {
   EXPECT_TRUE(object("Canvas/Level/BadGuy/Angry").activeSelf());
 }
 
-}  // namespace
+}  // namespace smith_joe6_test

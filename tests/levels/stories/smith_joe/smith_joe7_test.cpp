@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/smith_joe/smith_joe7.h"
 
-namespace {
+namespace smith_joe7_test {
 
 using level_test::DragTest;
 
@@ -126,4 +126,4 @@ TEST_F(SmithJoe7Test, ALockedArmCannotBeTurnedBack) {
   EXPECT_TRUE(statue());
 }
 
-}  // namespace
+}  // namespace smith_joe7_test

@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/smith_joe/smith_joe8.h"
 
-namespace {
+namespace smith_joe8_test {
 
 using level_test::DragTest;
 
@@ -120,4 +120,4 @@ TEST_F(SmithJoe8Test, APieceComingIntoAPlaceStandsUpright) {
   EXPECT_NEAR(object(L + "Piece0").transform().eulerAngles().z, 0, 0.01f);
 }
 
-}  // namespace
+}  // namespace smith_joe8_test

@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/smith_joe/smith_joe9.h"
 
-namespace {
+namespace smith_joe9_test {
 
 using level_test::DragTest;
 
@@ -73,4 +73,4 @@ TEST_F(SmithJoe9Test, OnlyDraculaFaints) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace smith_joe9_test

@@ -9,7 +9,7 @@
 #include "engine/object/transform.h"
 #include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 
-namespace {
+namespace smith_joe21_test {
 
 using smith_joe2_test::SmithJoe2Test;
 
@@ -91,4 +91,4 @@ TEST_F(SmithJoe21Test, OnlyATurnPastFiftyDegreesLaysHimFlatForGood) {
   }
 }
 
-}  // namespace
+}  // namespace smith_joe21_test

@@ -8,7 +8,7 @@
 #include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe22.h"
 
-namespace {
+namespace smith_joe22_test {
 
 using smith_joe2_test::SmithJoe2Test;
 
@@ -144,4 +144,4 @@ TEST_F(SmithJoe22Test, TheBucketSlowsTheZombieHalfASecondAfterItLands) {
   EXPECT_NEAR(speed(), 30, 1);
 }
 
-}  // namespace
+}  // namespace smith_joe22_test

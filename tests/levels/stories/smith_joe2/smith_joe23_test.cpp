@@ -10,7 +10,7 @@
 #include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe23.h"
 
-namespace {
+namespace smith_joe23_test {
 
 using smith_joe2_test::SmithJoe2Test;
 
@@ -97,4 +97,4 @@ TEST_F(SmithJoe23Test, TheWindowLetsHimOutOnlyOnceBroken) {
   EXPECT_NEAR(object("Canvas/Level/Agent").transform().localScale().x, 1, 0.01f);
 }
 
-}  // namespace
+}  // namespace smith_joe23_test

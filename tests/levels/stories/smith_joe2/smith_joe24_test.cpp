@@ -9,7 +9,7 @@
 #include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe24.h"
 
-namespace {
+namespace smith_joe24_test {
 
 using smith_joe2_test::SmithJoe2Test;
 
@@ -90,4 +90,4 @@ TEST_F(SmithJoe24Test, AnAwningOpenedAfterHePassedItChangesNothing) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace smith_joe24_test

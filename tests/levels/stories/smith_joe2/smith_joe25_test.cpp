@@ -7,7 +7,7 @@
 #include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe25.h"
 
-namespace {
+namespace smith_joe25_test {
 
 using smith_joe2_test::SmithJoe2Test;
 
@@ -91,4 +91,4 @@ TEST_F(SmithJoe25Test, TheCarKeepsToTheRoadAndTheBowShootsDownItsLane) {
   EXPECT_TRUE(object("Canvas/Level/bat0").activeSelf());
 }
 
-}  // namespace
+}  // namespace smith_joe25_test

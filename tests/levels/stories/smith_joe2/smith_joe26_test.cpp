@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe26.h"
 
-namespace {
+namespace smith_joe26_test {
 
 using level_test::DragTest;
 
@@ -82,4 +82,4 @@ TEST_F(SmithJoe26Test, TheCanOffTheLidStaysWhereItIs) {
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace smith_joe26_test

@@ -8,7 +8,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe27.h"
 
-namespace {
+namespace smith_joe27_test {
 
 using level_test::DragTest;
 
@@ -69,4 +69,4 @@ TEST_F(SmithJoe27Test, TheTrainKeepsPassingAndABoneBeforeTheLidDoesNothing) {
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace smith_joe27_test

@@ -10,7 +10,7 @@
 #include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe28.h"
 
-namespace {
+namespace smith_joe28_test {
 
 using smith_joe2_test::SmithJoe2Test;
 
@@ -77,4 +77,4 @@ TEST_F(SmithJoe28Test, AHeroStandingExactlyAtTheFrontWagonsEdgeIsAboard) {
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace smith_joe28_test

@@ -10,7 +10,7 @@
 #include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe30.h"
 
-namespace {
+namespace smith_joe30_test {
 
 using smith_joe2_test::SmithJoe2Test;
 
@@ -105,4 +105,4 @@ TEST_F(SmithJoe30Test, TheFirstAgentOpensTheDoorHalfASecondLaterTheSecondAtOnce)
   }
 }
 
-}  // namespace
+}  // namespace smith_joe30_test

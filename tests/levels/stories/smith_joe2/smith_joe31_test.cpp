@@ -8,7 +8,7 @@
 #include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe31.h"
 
-namespace {
+namespace smith_joe31_test {
 
 using smith_joe2_test::SmithJoe2Test;
 
@@ -65,4 +65,4 @@ TEST_F(SmithJoe31Test, WithoutTheHatInTimeTheShotFailsOnce) {
   }
 }
 
-}  // namespace
+}  // namespace smith_joe31_test

@@ -6,7 +6,7 @@
 
 #include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 
-namespace {
+namespace smith_joe32_test {
 
 using smith_joe2_test::SmithJoe2Test;
 
@@ -47,4 +47,4 @@ TEST_F(SmithJoe32Test, ABatOrATrapFreezesEverythingAndTheLevelReloadsOnce) {
   }
 }
 
-}  // namespace
+}  // namespace smith_joe32_test

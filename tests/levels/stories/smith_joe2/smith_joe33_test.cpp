@@ -8,7 +8,7 @@
 #include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe33.h"
 
-namespace {
+namespace smith_joe33_test {
 
 using smith_joe2_test::SmithJoe2Test;
 
@@ -80,4 +80,4 @@ TEST_F(SmithJoe33Test, ZombiesArrivingFirstLoseOnceEvenWhileTheWaterPours) {
   }
 }
 
-}  // namespace
+}  // namespace smith_joe33_test

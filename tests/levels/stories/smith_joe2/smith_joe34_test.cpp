@@ -9,7 +9,7 @@
 #include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe34.h"
 
-namespace {
+namespace smith_joe34_test {
 
 using smith_joe2_test::SmithJoe2Test;
 
@@ -81,4 +81,4 @@ TEST_F(SmithJoe34Test, AVampireIsShotOnceAndTheBossOnlyShakes) {
   EXPECT_FALSE(level().over);
 }
 
-}  // namespace
+}  // namespace smith_joe34_test

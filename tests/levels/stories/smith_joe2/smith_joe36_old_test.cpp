@@ -11,7 +11,7 @@
 #include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe36_old.h"
 
-namespace {
+namespace smith_joe36_old_test {
 
 using smith_joe2_test::SmithJoe2Test;
 
@@ -74,4 +74,4 @@ TEST_F(SmithJoe36OLDTest, AFourthEnemyIsLoggedAndNeverWalks) {
   EXPECT_NEAR(anchored("Canvas/Level/Joe").x - x, 100, 15) << "walked once a step, as Joe only";
 }
 
-}  // namespace
+}  // namespace smith_joe36_old_test

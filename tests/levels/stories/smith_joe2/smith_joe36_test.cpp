@@ -9,7 +9,7 @@
 #include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe36.h"
 
-namespace {
+namespace smith_joe36_test {
 
 using smith_joe2_test::SmithJoe2Test;
 
@@ -91,4 +91,4 @@ TEST_F(SmithJoe36Test, OneGoodFallFromACountOfOneWinsButTwoAtOnceReachThree) {
   }
 }
 
-}  // namespace
+}  // namespace smith_joe36_test

@@ -9,7 +9,7 @@
 #include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe37.h"
 
-namespace {
+namespace smith_joe37_test {
 
 using smith_joe2_test::SmithJoe2Test;
 
@@ -83,4 +83,4 @@ TEST_F(SmithJoe37Test, TapsInTheAirOrOnSpotZeroDoNothing) {
   EXPECT_EQ(level().bombPos, 0);
 }
 
-}  // namespace
+}  // namespace smith_joe37_test

@@ -10,7 +10,7 @@
 #include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe39.h"
 
-namespace {
+namespace smith_joe39_test {
 
 using smith_joe2_test::SmithJoe2Test;
 
@@ -66,4 +66,4 @@ TEST_F(SmithJoe39Test, TheBarrelHangsOnOneRopeAndRollsWhenTheSecondIsCut) {
   EXPECT_FALSE(level().over) << "the tank is still standing";
 }
 
-}  // namespace
+}  // namespace smith_joe39_test

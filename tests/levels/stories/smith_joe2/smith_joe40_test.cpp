@@ -9,7 +9,7 @@
 #include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe40.h"
 
-namespace {
+namespace smith_joe40_test {
 
 using smith_joe2_test::SmithJoe2Test;
 
@@ -74,4 +74,4 @@ TEST_F(SmithJoe40Test, ABulbGoesRoundItsThreeLooks) {
   EXPECT_FALSE(level().over);
 }
 
-}  // namespace
+}  // namespace smith_joe40_test

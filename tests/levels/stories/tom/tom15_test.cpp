@@ -9,7 +9,7 @@
 #include "engine/physics/colliders_2d.h"
 #include "levels/stories/tom/tom_test.h"
 
-namespace {
+namespace tom15_test {
 
 using tom_test::TomTest;
 
@@ -113,4 +113,4 @@ INSTANTIATE_TEST_SUITE_P(Tom15, Tom15Orders,
                                            OrderCase{"FlyLast", 2}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace tom15_test

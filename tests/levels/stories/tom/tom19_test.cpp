@@ -8,7 +8,7 @@
 #include "engine/physics/colliders_2d.h"
 #include "levels/stories/tom/tom_test.h"
 
-namespace {
+namespace tom19_test {
 
 using tom_test::TomTest;
 
@@ -171,4 +171,4 @@ TEST_F(Tom19Test, OneHiddenBeforeTheOtherIsCaughtStaysHiddenAndTheOtherAloneWins
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace tom19_test

@@ -10,7 +10,7 @@
 #include "engine/animation/animator.h"
 #include "levels/stories/tom/tom_test.h"
 
-namespace {
+namespace tom21_test {
 
 using tom_test::TomTest;
 
@@ -111,4 +111,4 @@ INSTANTIATE_TEST_SUITE_P(Tom21, Tom21Presses,
                                            PressCase{"Moved", 21, false}, PressCase{"Slid", 200, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace tom21_test

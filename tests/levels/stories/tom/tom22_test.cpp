@@ -9,7 +9,7 @@
 
 #include "levels/stories/tom/tom_test.h"
 
-namespace {
+namespace tom22_test {
 
 using tom_test::TomTest;
 
@@ -121,4 +121,4 @@ TEST_F(Tom22Test, AWalkThatEndsUnshakenFailsAndAShakeThenDoesNothing) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace tom22_test

@@ -8,7 +8,7 @@
 #include "core/components/trigger_emitter.h"
 #include "levels/stories/tom/tom_test.h"
 
-namespace {
+namespace tom23_test {
 
 using tom_test::TomTest;
 
@@ -107,4 +107,4 @@ INSTANTIATE_TEST_SUITE_P(Tom23, Tom23Screams,
                                            ScreamCase{"JustNearEnough", 270, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace tom23_test

@@ -9,7 +9,7 @@
 #include "engine/animation/animator.h"
 #include "levels/stories/tom/tom_test.h"
 
-namespace {
+namespace tom24_fear_test {
 
 using tom_test::TomTest;
 
@@ -81,4 +81,4 @@ TEST_F(Tom24Test, TheSmokeScaresOnlyTheLionAndTheLeavesBurnOnlyInThePit) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace tom24_fear_test

@@ -8,7 +8,7 @@
 
 #include "levels/stories/tom/tom_test.h"
 
-namespace {
+namespace tom25_test {
 
 using tom_test::TomTest;
 
@@ -149,4 +149,4 @@ INSTANTIATE_TEST_SUITE_P(Tom25, Tom25TooSoon,
                                            FightCase{"ArmsHalfPumped", Prepared::HalfPumped}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace tom25_test

@@ -9,7 +9,7 @@
 #include "core/components/trigger_emitter.h"
 #include "levels/stories/tom/tom_test.h"
 
-namespace {
+namespace tom26_test {
 
 using tom_test::TomTest;
 
@@ -161,4 +161,4 @@ TEST_F(Tom26Test, ALionKnockedBackAfterItsFrightCanBeFrightenedAgain) {
   EXPECT_GT(runUntilPassed(), 0);
 }
 
-}  // namespace
+}  // namespace tom26_test
