@@ -12,11 +12,9 @@
 #include "engine/tween/shortcuts.h"
 #include "engine/tween/tween_system.h"
 #include "levels/stories/shared/story_names.h"
+#include "levels/stories/fitness/shared/fitness_pieces.h"
 #include "levels/stories/shared/story_sound.h"
 
-namespace {
-bool Shown(const engine::Handle<engine::GameObject>& g) { return g && g->activeSelf(); }
-}  // namespace
 
 void Fitness11::Start() {
   for (TriggerEmitter* d : SceneRefs::NeedAll(dumbles, *this, "dumbles")) {
@@ -77,13 +75,13 @@ void Fitness11::Lift(const Hand& h) {
 void Fitness11::Update() {
   engine::GameObject* m = moon.get();
   isMoonScaled = m && m->transform().localScale().x >= kMoonScale;
-  if (!isMoonScaled || !Shown(faceRed)) return;
+  if (!isMoonScaled || !FitnessPieces::Shown(faceRed)) return;
   faceRed->setActive(false);
   auto& tweens = engine::tween::TweenSystem::of(context());
   // Every trembling arm lifts now, and one that already lifts counts again.
   for (std::size_t i = 0; i < 2 && i < dumblesPlaced.size(); ++i) {
     const Hand h = Side(i);
-    if (!Shown(dumblesPlaced[i])) continue;
+    if (!FitnessPieces::Shown(dumblesPlaced[i])) continue;
     if (h.arm) tweens.kill(h.arm, true);
     Lift(h);
   }
@@ -98,7 +96,7 @@ engine::Routine Fitness11::Swish() {
 
 engine::Routine Fitness11::Panting() {
   for (;;) {
-    if (!Shown(faceRed)) co_return;
+    if (!FitnessPieces::Shown(faceRed)) co_return;
     StorySound::Play(*this, breatheAudio);
     co_await engine::WaitSeconds{kBreathEvery};
   }

@@ -12,18 +12,9 @@
 #include "engine/tween/shortcuts.h"
 #include "engine/tween/tween_system.h"
 #include "levels/stories/shared/story_names.h"
+#include "levels/stories/fitness/shared/fitness_pieces.h"
 #include "levels/stories/shared/story_sound.h"
 
-namespace {
-
-bool Shown(const engine::Handle<engine::GameObject>& g) { return g && g->activeSelf(); }
-
-void Swap(const engine::Handle<engine::GameObject>& from, const engine::Handle<engine::GameObject>& to) {
-  if (engine::GameObject* a = from.get())
-    if (engine::GameObject* b = to.get()) ExtensionMethods::ReplaceWith(*a, *b);
-}
-
-}  // namespace
 
 void Fitness13::Start() {
   if (TriggerEmitter* w = SceneRefs::Need(takoz, *this, "takoz"))
@@ -63,7 +54,7 @@ void Fitness13::BallHit(engine::Collider2D& other) {
   if (engine::GameObject* b = ball.get())
     if (auto* touch = b->getComponent<TriggerEmitter>()) touch->setEnabled(false);
   engine::tween::TweenSystem::of(context()).kill("armGirl");
-  Swap(armGirlF1, armGirlF2);
+  FitnessPieces::Swap(armGirlF1, armGirlF2);
   engine::GameObject* g = armGirl.get();
   if (!g) return;
   engine::Transform& t = g->transform();
@@ -89,13 +80,13 @@ void Fitness13::Weight(engine::Collider2D& other, bool left) {
     return;
   }
   StorySound::Play(*this, dumbellSnapAudio);
-  if (!Shown(snapped[0])) {
+  if (!FitnessPieces::Shown(snapped[0])) {
     if (engine::GameObject* w = snapped[0].get()) w->setActive(true);
     return;
   }
   if (engine::GameObject* w = snapped[1].get()) w->setActive(true);
-  if (!Shown(across[1])) return;
-  Swap(girl2F1, girl2F2);
+  if (!FitnessPieces::Shown(across[1])) return;
+  FitnessPieces::Swap(girl2F1, girl2F2);
   StorySound::Play(*this, girlFallAudio);
   if (engine::GameObject* g = girl2.get())
     engine::tween::rotate(g->transform(), {0, 0, kToppleAngle}, kToppleSeconds)
@@ -106,9 +97,9 @@ void Fitness13::Weight(engine::Collider2D& other, bool left) {
 // Each girl's look changes when her fall starts, so a fall that ends while
 // the other is still going down would win a second time without the guard.
 void Fitness13::BothDown(const engine::Handle<engine::GameObject>& otherDown) {
-  if (over || !Shown(otherDown)) return;
+  if (over || !FitnessPieces::Shown(otherDown)) return;
   over = true;
-  Swap(face1, face2);
+  FitnessPieces::Swap(face1, face2);
   Win();
 }
 
