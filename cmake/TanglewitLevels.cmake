@@ -46,6 +46,11 @@ void ${fn}(engine::TypeRegistry& r) {
 ")
   add_library(${target} STATIC ${sources} ${generated})
   target_link_libraries(${target} PUBLIC ${G_DEPENDS})
+  # Level scripts are small and include much the same headers: compiled in
+  # batches, the headers are read once per batch. File-local names must then
+  # differ between the scripts of a group.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${TANGLEWIT_UNITY}
+    UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 8)
   tw_warnings(${target})
 endfunction()
 

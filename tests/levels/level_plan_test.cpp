@@ -21,7 +21,7 @@
 #include "support/game_harness.h"
 #include "support/source_dirs.h"
 
-namespace {
+namespace level_plan_test {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -109,4 +109,4 @@ TEST_F(LevelPlan, EveryRegisteredLevelComponentIsPlannedOrNotALevel) {
   }
 }
 
-}  // namespace
+}  // namespace level_plan_test

@@ -19,7 +19,7 @@
 #include "tests/support/scene_names.h"
 #include "tests/support/screen_text.h"
 
-namespace {
+namespace level_words_test {
 
 using scene_names::levelScenes;
 using level_test::LevelTest;
@@ -98,4 +98,4 @@ TEST_F(LevelTest, EveryWordALevelShowsIsInThePlayersLanguage) {
     }
 }
 
-}  // namespace
+}  // namespace level_words_test

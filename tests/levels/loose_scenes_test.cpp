@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "level_fixture.h"
 
-namespace {
+namespace loose_scenes_test {
 
 using level_test::LevelTest;
 
@@ -61,4 +61,4 @@ TEST_F(LooseScene, ALevelOnAListShowsTheCurrentLevelsTexts) {
   EXPECT_EQ(gm().levelOnShow(), first);
 }
 
-}  // namespace
+}  // namespace loose_scenes_test

@@ -12,7 +12,7 @@
 #include "app/game_modules.h"
 #include "support/source_dirs.h"
 
-namespace {
+namespace pack_layout_test {
 
 namespace fs = std::filesystem;
 
@@ -46,4 +46,4 @@ TEST(LevelPacks, EveryPackFolderIsAModuleOfTheGame) {
   }
 }
 
-}  // namespace
+}  // namespace pack_layout_test

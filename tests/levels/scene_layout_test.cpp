@@ -25,7 +25,7 @@
 #include "tests/support/scene_names.h"
 #include "tests/support/screen_text.h"
 
-namespace {
+namespace scene_layout_test {
 
 using scene_names::levelScenes;
 using level_test::LevelTest;
@@ -274,4 +274,4 @@ TEST_P(PlayAreaTest, NoPieceCanBeLetGoUnderABar) {
 INSTANTIATE_TEST_SUITE_P(Scenes, PlayAreaTest, ::testing::ValuesIn(levelScenes()),
                          [](const auto& p) { return p.param; });
 
-}  // namespace
+}  // namespace scene_layout_test

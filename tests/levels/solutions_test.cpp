@@ -26,7 +26,7 @@
 #include "level_fixture.h"
 #include "support/source_dirs.h"
 
-namespace {
+namespace solutions_test {
 
 namespace fs = std::filesystem;
 using level_test::LevelTest;
@@ -281,4 +281,4 @@ TEST_F(LevelTest, EveryShippedLevelSceneLoads) {
   EXPECT_GE(levels, 6);
 }
 
-}  // namespace
+}  // namespace solutions_test

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr float kFallSeconds = 1;
-constexpr float kWinDelay = 3;
 
 TriggerEmitter* emitterOf(DraggableItem* item, const engine::Component& owner, const char* field) {
   if (!item) return nullptr;

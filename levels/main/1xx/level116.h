@@ -15,6 +15,8 @@ class TypeRegistry;
 // then the anvil dropped on its target above it falls and crushes the can.
 class Level116 : public engine::Component {
  public:
+  static constexpr float kWinDelay = 3;
+
   engine::Handle<DraggableItem> brid;  // a decoy
   engine::Handle<DraggableItem> epil;  // a decoy ("epıl" in scene data)
   engine::Handle<DraggableItem> ket;   // the piece; its object also carries a TriggerEmitter

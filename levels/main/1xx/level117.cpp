@@ -18,7 +18,6 @@
 namespace {
 
 enum { kCat, kMouse, kCekirge, kLeaf, kItems };
-constexpr float kWinDelay = 1;
 
 }  // namespace
 

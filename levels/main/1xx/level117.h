@@ -17,6 +17,8 @@ class TypeRegistry;
 // its effect has gone, everything starts over.
 class Level117 : public engine::Component {
  public:
+  static constexpr float kWinDelay = 1;
+
   engine::Handle<TriggerEmitter> cat;
   engine::Handle<TriggerEmitter> mouse;
   engine::Handle<TriggerEmitter> cekirge;

@@ -13,12 +13,6 @@
 #include "levels/main/shared/level_sound.h"
 #include "levels/main/shared/mechanisms.h"
 
-namespace {
-
-constexpr float kWinDelay = 0.5f;
-
-}  // namespace
-
 void Level118::Start() {
   if (auto* b = SceneRefs::Need(btn, *this, "btn")) b->onPress().addListener([this] { press(); }, this);
   TriggerEmitter* s = SceneRefs::Need(soup, *this, "soup");

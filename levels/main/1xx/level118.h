@@ -15,6 +15,8 @@ class TypeRegistry;
 // opens the way), then the soup carried to the only thing it can touch wins.
 class Level118 : public engine::Component {
  public:
+  static constexpr float kWinDelay = 0.5f;
+
   engine::AudioClipRef civiSokmeSound;
   engine::Handle<TriggerEmitter> soup;  // on the draggable soup
   engine::Handle<ButtonExtended> btn;

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr float kPopUpDelay = 0.5f;
-constexpr float kWinDelay = 1;
 constexpr int kHoles = 3;
 
 }  // namespace

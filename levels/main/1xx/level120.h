@@ -17,6 +17,8 @@ class TypeRegistry;
 // the level is won.
 class Level120 : public engine::Component {
  public:
+  static constexpr float kWinDelay = 1;
+
   engine::Handle<ButtonExtended> fare1;  // the mice; shown means a mouse is in the hole
   engine::Handle<ButtonExtended> fare2;
   engine::Handle<ButtonExtended> fare3;

@@ -1,21 +1,16 @@
 #include "levels/stories/captain_mary/captain_mary6.h"
 
-#include <exception>
-#include <utility>
-
 #include "core/components/button_extended.h"
 #include "core/components/draggable_item.h"
 #include "core/components/trigger_emitter.h"
 #include "core/extension_methods/extension_methods.h"
 #include "core/level_base/scene_refs.h"
-#include "engine/context/context.h"
-#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/reflect/type_registry.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/tween/shortcuts.h"
+#include "levels/stories/captain_mary/shared/captain_mary_pieces.h"
 #include "levels/stories/shared/story_names.h"
 #include "levels/stories/shared/story_sound.h"
 
@@ -56,15 +51,9 @@ void CaptainMary6::Turn() {
 
 void CaptainMary6::Blast() {
   engine::GameObject* muzzle = ballPos.get();
-  auto* scenes = context().system<engine::SceneManager>();
-  if (!muzzle || !scenes) return;
-  try {
-    engine::GameObject& blast = scenes->instantiate(std::as_const(expPrefab), &gameObject(), muzzle->transform().position());
-    blast.transform().setRotation({});
-    blast.transform().setLocalScale({0.85f, 0.85f, 0.85f});
-  } catch (const std::exception& e) {
-    engine::logError("{}: no blast '{}': {}", name(), expPrefab.name, e.what());
-  }
+  if (!muzzle) return;
+  if (engine::GameObject* blast = CaptainMaryPieces::Make(*this, expPrefab, muzzle->transform().position()))
+    blast->transform().setLocalScale({0.85f, 0.85f, 0.85f});
 }
 
 void CaptainMary6::BallEntered(size_t i, engine::Collider2D& other) {

@@ -25,7 +25,7 @@ class LetterPadTest : public LevelTest {
   }
   // The label the script made on a key ("Letters/A", "LettersRU/Б").
   engine::Label& keyLabel(const std::string& key) {
-    return *object(Pad + key).find("text")->getComponent<engine::Label>();
+    return component<engine::Label>(Pad + key + "/text");
   }
   // The correct effect at the field, OK inert, one pass.
   void expectWonOnce() {

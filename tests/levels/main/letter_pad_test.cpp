@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level136.h"
 #include "levels/main/letter_pad_fixture.h"
 
-namespace {
+namespace letter_pad_test {
 
 using level_test::LetterPadTest;
 using level_test::LevelTest;
@@ -162,4 +162,4 @@ INSTANTIATE_TEST_SUITE_P(Levels, LetterKeys,
                          ::testing::Values(KeysCase{"Joe154", L54}, KeysCase{"Betty236", L136}),
                          [](const auto& i) { return std::string(i.param.scene); });
 
-}  // namespace
+}  // namespace letter_pad_test

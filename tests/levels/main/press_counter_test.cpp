@@ -11,7 +11,7 @@
 #include "levels/main/0xx/level48.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace press_counter_test {
 
 using level_test::DragTest;
 using level_test::LevelTest;
@@ -125,4 +125,4 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Red", "Yellow", "Green"}}),
     [](const auto& i) { return std::string(i.param.level->scene) + "_" + i.param.name; });
 
-}  // namespace
+}  // namespace press_counter_test

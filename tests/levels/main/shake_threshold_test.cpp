@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "levels/level_fixture.h"
 
-namespace {
+namespace shake_threshold_test {
 
 using level_test::LevelTest;
 
@@ -58,4 +58,4 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShakeThreshold,
                                   std::to_string(static_cast<int>(i.param.strength * 10));
                          });
 
-}  // namespace
+}  // namespace shake_threshold_test

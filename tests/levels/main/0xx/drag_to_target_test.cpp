@@ -9,7 +9,7 @@
 #include "levels/main/0xx/level10.h"
 #include "levels/main/0xx/level8.h"
 
-namespace {
+namespace drag_to_target_test {
 
 using level_test::DragTest;
 
@@ -185,4 +185,4 @@ TEST_F(DragTest, Level12BlueOnYellowTurnsGreenAndWinsOnce) {
   EXPECT_EQ(passes(), 1);
 }
 
-}  // namespace
+}  // namespace drag_to_target_test

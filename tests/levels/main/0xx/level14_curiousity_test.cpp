@@ -4,7 +4,7 @@
 #include "levels/main/0xx/level14_curiousity.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level14_curiousity_test {
 
 using level_test::DragTest;
 
@@ -42,4 +42,4 @@ TEST_F(DragTest, Level14TheCatMeowsEveryFiveSecondsUntilCuriosityKillsIt) {
   EXPECT_EQ(passes(), 1);
 }
 
-}  // namespace
+}  // namespace level14_curiousity_test

@@ -3,7 +3,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level17_100_test {
 
 using level_test::DragTest;
 
@@ -29,4 +29,4 @@ TEST_P(Level17Piece, AnythingPopsTheBalloonAndASecondPieceChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Pieces, Level17Piece, ::testing::Values("Feather", "Pin", "Ball"));
 
-}  // namespace
+}  // namespace level17_100_test

@@ -6,7 +6,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level18_test {
 
 using engine::DeviceOrientation;
 using level_test::DragTest;
@@ -58,4 +58,4 @@ TEST_F(Level18Test, Level18TheShakeSwapsTheFifthMonkeyForTheSickOneWhichWinsOnce
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level18_test

@@ -8,7 +8,7 @@
 #include "engine/ui/raw_image.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level19_test {
 
 using engine::DeviceOrientation;
 using level_test::DragTest;
@@ -68,4 +68,4 @@ TEST_F(Level19Test, AlreadyTurnedWhenTheSceneStartsItFiresAtOnce) {
   EXPECT_GT(runUntilPassed(), 0);
 }
 
-}  // namespace
+}  // namespace level19_test

@@ -8,7 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level22_test {
 
 using level_test::DragTest;
 
@@ -90,4 +90,4 @@ TEST_F(DragTest, Level22TheWinLightsTheScreenPlaysItsSoundAndWinsOnceTwoSecondsL
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level22_test

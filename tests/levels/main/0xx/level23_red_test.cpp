@@ -3,7 +3,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level23_red_test {
 
 using level_test::DragTest;
 
@@ -42,4 +42,4 @@ INSTANTIATE_TEST_SUITE_P(Foods, Level23Food,
                                            FoodCase{"Strawberry", true}),
                          [](const auto& i) { return std::string(i.param.piece); });
 
-}  // namespace
+}  // namespace level23_red_test

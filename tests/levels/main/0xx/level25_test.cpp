@@ -7,7 +7,7 @@
 #include "levels/main/0xx/level25.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level25_test {
 
 using engine::DeviceOrientation;
 using level_test::DragTest;
@@ -39,4 +39,4 @@ TEST_F(Level25Test, Level25TheShakePopsTheCapUpAndWinsTwoSecondsLater) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level25_test

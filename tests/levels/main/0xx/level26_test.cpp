@@ -4,7 +4,7 @@
 #include "engine/physics/colliders_2d.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level26_test {
 
 using level_test::DragTest;
 
@@ -40,4 +40,4 @@ TEST_F(DragTest, Level26TheElephantGoesOnlyIntoTheOpenedFridge) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level26_test

@@ -7,7 +7,7 @@
 #include "levels/main/0xx/level27.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level27_test {
 
 using level_test::DragTest;
 
@@ -140,4 +140,4 @@ TEST_F(Level27Test, DraggingThreeAwayFirstThenLightingOneAndTwoWins) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level27_test

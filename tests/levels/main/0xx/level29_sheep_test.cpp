@@ -4,7 +4,7 @@
 #include "levels/main/0xx/level29_sheep.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level29_sheep_test {
 
 using level_test::DragTest;
 
@@ -55,4 +55,4 @@ TEST_F(Level29Indonesian, TheSheepAreGoatsAndTurnIntoBlackGoats) {
   EXPECT_EQ(correct().size(), 1u);
 }
 
-}  // namespace
+}  // namespace level29_sheep_test

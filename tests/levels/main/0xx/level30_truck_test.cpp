@@ -6,7 +6,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level30_truck_test {
 
 using level_test::DragTest;
 
@@ -133,4 +133,4 @@ TEST_F(Level30Test, AFingerAlreadyDownAtTheFlagShrinksTheTruckAsItComesCloser) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level30_truck_test

@@ -7,7 +7,7 @@
 #include "levels/main/0xx/level32_new_cloud.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level32_new_cloud_test {
 
 using level_test::DragTest;
 
@@ -58,4 +58,4 @@ TEST_F(DragTest, Level32TheCloudMakesTheChildLaughAndTheLaughterStartsWithTheEff
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level32_new_cloud_test

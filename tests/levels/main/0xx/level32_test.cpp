@@ -5,7 +5,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level32_test {
 
 using engine::DeviceOrientation;
 using level_test::DragTest;
@@ -69,4 +69,4 @@ TEST_F(Level32Test, AlreadyTurnedWhenTheSceneStartsItFiresAtOnce) {
   EXPECT_GT(runUntilPassed(), 0);
 }
 
-}  // namespace
+}  // namespace level32_test

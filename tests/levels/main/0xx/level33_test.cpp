@@ -8,7 +8,7 @@
 #include "levels/main/0xx/level33.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level33_test {
 
 using engine::DeviceOrientation;
 using level_test::DragTest;
@@ -63,4 +63,4 @@ TEST_F(Level33Test, Level33LandscapeLeftOpensTheDoorOnceAndStopsTheMeowing) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level33_test

@@ -7,7 +7,7 @@
 #include "core/audio_manager/audio_manager.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level35_test {
 
 using level_test::DragTest;
 
@@ -54,4 +54,4 @@ TEST_F(DragTest, Level35TheSecondFingerLaunchesAtOnceAndOnlyOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level35_test

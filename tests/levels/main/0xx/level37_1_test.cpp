@@ -8,7 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level37_1_test {
 
 using level_test::DragTest;
 
@@ -90,4 +90,4 @@ TEST_F(Level37_1Test, ASecondFingerRestartsTheFadeAndALiftStopsIt) {
   EXPECT_FLOAT_EQ(alpha(), 1.0f);
 }
 
-}  // namespace
+}  // namespace level37_1_test

@@ -6,7 +6,7 @@
 #include "levels/main/0xx/level40.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level40_test {
 
 using level_test::DragTest;
 
@@ -103,4 +103,4 @@ TEST_F(DragTest, Level40GrabbingAnItemOnItsWayBackStopsIt) {
   EXPECT_GT(std::hypot(moving.x - held.x, moving.y - held.y), 10);
 }
 
-}  // namespace
+}  // namespace level40_test

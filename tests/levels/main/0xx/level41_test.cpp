@@ -8,7 +8,7 @@
 #include "levels/main/0xx/level41.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level41_test {
 
 using level_test::DragTest;
 
@@ -68,4 +68,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, Level41Test,
                          ::testing::Values(engine::SystemLanguage::English, engine::SystemLanguage::Arabic,
                                            engine::SystemLanguage::Turkish));
 
-}  // namespace
+}  // namespace level41_test

@@ -9,7 +9,7 @@
 #include "levels/main/0xx/level42.h"
 #include "levels/level_fixture.h"
 
-namespace {
+namespace level42_test {
 
 using level_test::LevelTest;
 
@@ -125,4 +125,4 @@ TEST_F(Level42Test, TheRightOrderWinsOnceAndOkIsDone) {
   EXPECT_EQ(passes(), 1);
 }
 
-}  // namespace
+}  // namespace level42_test

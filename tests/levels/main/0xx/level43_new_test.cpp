@@ -5,7 +5,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level43_new_test {
 
 using level_test::DragTest;
 
@@ -44,4 +44,4 @@ TEST_F(DragTest, Level43NewTheCatWinsOnceAndTheDogsStayWrongAfterTheWin) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level43_new_test

@@ -7,7 +7,7 @@
 #include "levels/main/0xx/level43.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level43_test {
 
 using level_test::DragTest;
 using level_test::ShakeCase;
@@ -73,4 +73,4 @@ TEST_F(Level43Test, Level43TheShakeCracksTheEggWithItsSoundAndTheUncoveredButton
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level43_test

@@ -6,7 +6,7 @@
 #include "levels/main/0xx/level44.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level44_test {
 
 using level_test::DragTest;
 
@@ -125,4 +125,4 @@ TEST_F(Level44Test, Level44TheSlideBringsTheHappyCatIntoViewAndItWinsOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level44_test

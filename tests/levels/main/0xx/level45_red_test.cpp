@@ -4,7 +4,7 @@
 #include "levels/main/0xx/level45_red.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level45_red_test {
 
 using level_test::DragTest;
 
@@ -48,4 +48,4 @@ TEST_F(DragTest, Level45AnItemDroppedBesideTheClothChangesNothing) {
   EXPECT_FALSE(component<Level45_red>(L + "RedCloth").over);
 }
 
-}  // namespace
+}  // namespace level45_red_test

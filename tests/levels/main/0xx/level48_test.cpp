@@ -9,7 +9,7 @@
 #include "levels/main/0xx/level48.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level48_test {
 
 using level_test::DragTest;
 
@@ -47,4 +47,4 @@ INSTANTIATE_TEST_SUITE_P(Presses, Level48Alarm,
                                                      false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level48_test

@@ -9,7 +9,7 @@
 #include "levels/main/0xx/level49_50.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level49_50_test {
 
 using level_test::DragTest;
 
@@ -80,4 +80,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, Level49Test,
                          ::testing::Values(engine::SystemLanguage::English, engine::SystemLanguage::Russian,
                                            engine::SystemLanguage::Arabic));
 
-}  // namespace
+}  // namespace level49_50_test

@@ -7,7 +7,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level4_test {
 
 using level_test::DragTest;
 
@@ -76,4 +76,4 @@ TEST_F(DragTest, Level4FurtherExitsAfterTheFlowerOpenedPassOnlyOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level4_test

@@ -8,7 +8,7 @@
 #include "levels/main/0xx/level50.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level50_test {
 
 using level_test::DragTest;
 
@@ -106,4 +106,4 @@ TEST_F(Level50Test, TheSocksCanBeTappedOnlyOnceThePinchBringsThemIn) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level50_test

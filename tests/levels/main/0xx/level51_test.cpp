@@ -7,7 +7,7 @@
 #include "levels/main/0xx/level51.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level51_test {
 
 using level_test::DragTest;
 using S = DragTest;
@@ -107,4 +107,4 @@ TEST_F(Level51Test, OneCrashPerCopy) {
   EXPECT_EQ(object(Level).transform().childCount(), 2);
 }
 
-}  // namespace
+}  // namespace level51_test

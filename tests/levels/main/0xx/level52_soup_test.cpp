@@ -7,7 +7,7 @@
 #include "levels/main/0xx/level52_soup.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level52_soup_test {
 
 using level_test::DragTest;
 
@@ -95,4 +95,4 @@ TEST_F(DragTest, Level52TheSaltPoursOnlyOnTheSalad) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace level52_soup_test

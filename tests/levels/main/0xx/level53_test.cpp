@@ -8,7 +8,7 @@
 #include "levels/main/0xx/level53.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level53_test {
 
 using level_test::DragTest;
 
@@ -93,4 +93,4 @@ TEST_F(Level53Test, ACellTappedTwicePlaysOnThenOffAndIsUnlit) {
   EXPECT_TRUE(level.CheckGameOver());
 }
 
-}  // namespace
+}  // namespace level53_test

@@ -6,7 +6,7 @@
 #include "levels/main/0xx/level54.h"
 #include "levels/main/letter_pad_fixture.h"
 
-namespace {
+namespace level54_test {
 
 class Level54Russian : public level_test::LetterPadTest {
  protected:
@@ -40,4 +40,4 @@ TEST_F(Level54Russian, TheCyrillicKeysShowInTheRussianBoldFontAndTheCyrillicEWin
   expectWonOnce();
 }
 
-}  // namespace
+}  // namespace level54_test

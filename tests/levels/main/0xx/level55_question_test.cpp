@@ -5,7 +5,7 @@
 #include "engine/text/label.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level55_question_test {
 
 using level_test::DragTest;
 
@@ -55,4 +55,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, Level55Test,
                          ::testing::Values(engine::SystemLanguage::English, engine::SystemLanguage::Arabic,
                                            engine::SystemLanguage::Turkish));
 
-}  // namespace
+}  // namespace level55_question_test

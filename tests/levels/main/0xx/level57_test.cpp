@@ -5,7 +5,7 @@
 #include "levels/main/0xx/level57.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level57_test {
 
 using level_test::DragTest;
 
@@ -58,4 +58,4 @@ TEST_F(DragTest, Level57TheCandleElsewhereLeavesItDark) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace level57_test

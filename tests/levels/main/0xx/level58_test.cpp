@@ -8,7 +8,7 @@
 #include "levels/main/0xx/level58.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level58_test {
 
 using level_test::DragTest;
 
@@ -127,4 +127,4 @@ TEST_F(Level58Test, TheSignCountsDownOnceTheCarStarts) {
   EXPECT_EQ(sprite(Sign), level.sayac1.name);
 }
 
-}  // namespace
+}  // namespace level58_test

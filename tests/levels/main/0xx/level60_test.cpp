@@ -7,7 +7,7 @@
 #include "levels/main/0xx/level60.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level60_test {
 
 using level_test::DragTest;
 using level_test::ShakeCase;
@@ -73,4 +73,4 @@ TEST_F(Level60Test, Level60TheShakeShowsSixesAtOnceAndWinsASecondLaterOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level60_test

@@ -10,7 +10,7 @@
 #include "levels/main/0xx/level61.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level61_test {
 
 using level_test::DragTest;
 
@@ -128,4 +128,4 @@ TEST_F(Level61Test, BothHalvesAtTheirChildrenInOneHoldWin) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level61_test

@@ -8,7 +8,7 @@
 #include "levels/main/0xx/level64.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level64_test {
 
 using level_test::DragTest;
 
@@ -118,4 +118,4 @@ TEST_F(Level64Test, DraggingTheNitroDrawsItAboveTheCars) {
   release();
 }
 
-}  // namespace
+}  // namespace level64_test

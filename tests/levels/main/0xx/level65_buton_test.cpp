@@ -6,7 +6,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level65_buton_test {
 
 using level_test::DragTest;
 
@@ -39,4 +39,4 @@ TEST_F(DragTest, Level65TheTinyButtonIsCircledAtOnceAndWinsOnceASecondLater) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level65_buton_test

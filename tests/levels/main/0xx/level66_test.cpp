@@ -9,7 +9,7 @@
 #include "levels/main/0xx/level66.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level66_test {
 
 using level_test::DragTest;
 
@@ -121,4 +121,4 @@ TEST_F(Level66Test, Level66AnOpeningDragThatLiftsOnTheWalletTakesTheMoneyOutAtOn
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level66_test

@@ -5,7 +5,7 @@
 #include "core/localization/strings.h"
 #include "levels/main/letter_pad_fixture.h"
 
-namespace {
+namespace level68_test {
 
 class Level68Russian : public level_test::LetterPadTest {
  protected:
@@ -27,4 +27,4 @@ TEST_F(Level68Russian, SixCyrillicLettersFitAndTheCyrillicEWins) {
   expectWonOnce();
 }
 
-}  // namespace
+}  // namespace level68_test

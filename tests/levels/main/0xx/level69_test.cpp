@@ -4,7 +4,7 @@
 #include "levels/main/0xx/level69.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level69_test {
 
 using level_test::DragTest;
 
@@ -79,4 +79,4 @@ TEST_F(DragTest, Level69ThePickDigsOnlyTheMound) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace level69_test

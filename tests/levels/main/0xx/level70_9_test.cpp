@@ -8,7 +8,7 @@
 #include "levels/main/0xx/level70_9.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level70_9_test {
 
 using level_test::DragTest;
 
@@ -108,4 +108,4 @@ TEST_F(Level70_9Test, Level70_9UpsideDownItStaysAndWinsOnceASecondLaterInTheCanv
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level70_9_test

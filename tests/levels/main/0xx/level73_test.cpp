@@ -7,7 +7,7 @@
 #include "levels/main/0xx/level73.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level73_test {
 
 using level_test::DragTest;
 
@@ -102,4 +102,4 @@ TEST_F(Level73Test, Level73SwipesOnBothItemsRunTheMouseOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level73_test

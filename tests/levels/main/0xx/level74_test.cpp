@@ -6,7 +6,7 @@
 #include "engine/text/label.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level74_test {
 
 using level_test::DragTest;
 
@@ -37,4 +37,4 @@ TEST_F(Level74Turkish, Level74TheExplanationIsInThePlayersLanguage) {
   EXPECT_EQ(component<engine::Label>(L + "Explainer").text(), "Tek bir düğme vardı: hepsine bastın!");
 }
 
-}  // namespace
+}  // namespace level74_test

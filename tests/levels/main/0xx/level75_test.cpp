@@ -3,7 +3,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level75_test {
 
 using level_test::DragTest;
 
@@ -52,4 +52,4 @@ TEST_F(DragTest, Level75TwoItemsTouchingEachOtherLeaveTheBabyCrying) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level75_test

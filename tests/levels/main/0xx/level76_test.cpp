@@ -7,7 +7,7 @@
 #include "levels/main/0xx/level76.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level76_test {
 
 using level_test::DragTest;
 
@@ -133,4 +133,4 @@ TEST_F(Level76Arabic, TheTypedNumberShowsPlainAndWins) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level76_test

@@ -6,7 +6,7 @@
 #include "levels/main/0xx/level77.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level77_test {
 
 using level_test::DragTest;
 
@@ -130,4 +130,4 @@ INSTANTIATE_TEST_SUITE_P(
                       SwipeCase{"SecondFingerOnTheEnd", {S::down(0, Start), S::down(1, End), S::up(1), S::up(0)}, false}),
     [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level77_test

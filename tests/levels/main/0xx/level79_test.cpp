@@ -9,7 +9,7 @@
 #include "engine/text/label.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level79_test {
 
 using level_test::DragTest;
 
@@ -102,4 +102,4 @@ TEST_F(Level79Test, Level79TheThirdRightAnswerWinsOnceAtItsButton) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level79_test

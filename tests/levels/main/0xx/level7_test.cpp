@@ -11,7 +11,7 @@
 #include "levels/main/0xx/level7.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level7_test {
 
 using level_test::DragTest;
 
@@ -111,4 +111,4 @@ TEST_F(Level7Test, FallingApplesCountDownRisingOnesUpAndZeroWinsOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level7_test

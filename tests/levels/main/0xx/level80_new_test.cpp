@@ -11,7 +11,7 @@
 #include "levels/main/0xx/level80_new.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level80_new_test {
 
 using level_test::DragTest;
 
@@ -118,4 +118,4 @@ TEST_F(Level80NewSwipe, ASwipeRemovesEveryStickItCrosses) {
   EXPECT_EQ(shown, 13);
 }
 
-}  // namespace
+}  // namespace level80_new_test

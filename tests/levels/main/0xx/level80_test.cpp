@@ -9,7 +9,7 @@
 #include "levels/main/0xx/level80.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level80_test {
 
 using level_test::DragTest;
 
@@ -112,4 +112,4 @@ TEST_F(Level80Test, TheCatMeowsAtOnceAndEveryThreeSecondsUntilFed) {
   EXPECT_EQ(playing(meow), 0);
 }
 
-}  // namespace
+}  // namespace level80_test

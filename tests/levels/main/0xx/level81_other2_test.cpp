@@ -8,7 +8,7 @@
 #include "levels/main/0xx/level81_other2.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level81_other2_test {
 
 using level_test::DragTest;
 
@@ -94,4 +94,4 @@ TEST_F(Level81Other2Test, AWrongDropFirstStillLetsTheNumbersWinAfterwards) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level81_other2_test

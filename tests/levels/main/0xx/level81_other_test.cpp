@@ -11,7 +11,7 @@
 #include "levels/main/0xx/level81_other.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level81_other_test {
 
 using level_test::DragTest;
 
@@ -127,4 +127,4 @@ TEST_F(Level81OtherTest, ReplayingAClipRestartsItsOwnSource) {
   EXPECT_LT(level().sounds.at("strike")->time(), 0.1);
 }
 
-}  // namespace
+}  // namespace level81_other_test

@@ -10,7 +10,7 @@
 #include "levels/main/0xx/level81.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level81_test {
 
 using level_test::DragTest;
 using O = engine::DeviceOrientation;
@@ -109,4 +109,4 @@ INSTANTIATE_TEST_SUITE_P(Orientations, Level81Other,
                                            Other{"FaceDown", O::FaceDown}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level81_test

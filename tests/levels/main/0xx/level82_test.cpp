@@ -8,7 +8,7 @@
 #include "levels/main/0xx/level82.h"
 #include "levels/level_fixture.h"
 
-namespace {
+namespace level82_test {
 
 using level_test::LevelTest;
 
@@ -94,4 +94,4 @@ TEST_F(Level82Test, RightToLeftWinsOnceAndLaterTapsChangeNothing) {
   EXPECT_EQ(passes(), 1);
 }
 
-}  // namespace
+}  // namespace level82_test

@@ -6,7 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level84_test {
 
 using level_test::DragTest;
 
@@ -46,4 +46,4 @@ TEST_F(Level84Test, TheGiftOnTheChildMakesItHappyAndWinsHalfASecondLater) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level84_test

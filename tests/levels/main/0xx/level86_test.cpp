@@ -9,7 +9,7 @@
 #include "levels/main/0xx/level86.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level86_test {
 
 using level_test::DragTest;
 
@@ -119,4 +119,4 @@ TEST_F(Level86Test, AQuickDragToTheFlagWinsAtHimOnceAndStopsTheChase) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level86_test

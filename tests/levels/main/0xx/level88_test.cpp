@@ -8,7 +8,7 @@
 #include "levels/main/0xx/level88.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level88_test {
 
 using level_test::DragTest;
 
@@ -76,4 +76,4 @@ TEST_F(Level88Test, PressesAloneCountDownFromAHundredUnseen) {
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace level88_test

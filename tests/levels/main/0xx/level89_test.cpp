@@ -6,7 +6,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level89_test {
 
 using level_test::DragTest;
 
@@ -64,4 +64,4 @@ TEST_F(Level89Test, TheWormBaitsTheHookAndTheFishTakesTwoSecondsToComeBeforeTheW
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level89_test

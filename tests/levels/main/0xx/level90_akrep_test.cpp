@@ -9,7 +9,7 @@
 #include "engine/object/transform.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level90_akrep_test {
 
 using level_test::DragTest;
 
@@ -115,4 +115,4 @@ TEST_F(Level90Test, APressAlreadyNearTwelveSolvesAtTheFirstFrame) {
   EXPECT_TRUE(solved());
 }
 
-}  // namespace
+}  // namespace level90_akrep_test

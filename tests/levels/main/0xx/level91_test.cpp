@@ -7,7 +7,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level91_test {
 
 using level_test::DragTest;
 using S = DragTest;
@@ -68,4 +68,4 @@ TEST_F(DragTest, Level91HoldingAgainAfterTheWinChangesNothing) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level91_test

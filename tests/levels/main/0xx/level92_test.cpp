@@ -6,7 +6,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level92_test {
 
 using engine::DeviceOrientation;
 using level_test::DragTest;
@@ -77,4 +77,4 @@ TEST_F(DragTest, Level92ThePhoneMustStillLieOnItsSideWhenTheEightIsPressed) {
   EXPECT_TRUE(correct().empty());
 }
 
-}  // namespace
+}  // namespace level92_test

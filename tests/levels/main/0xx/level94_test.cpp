@@ -11,7 +11,7 @@
 #include "levels/main/0xx/level94.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level94_test {
 
 using level_test::DragTest;
 
@@ -86,4 +86,4 @@ TEST_F(DragTest, Level94TheFishWinsOnceAndTheCatStops) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level94_test

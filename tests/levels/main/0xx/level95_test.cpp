@@ -8,7 +8,7 @@
 #include "engine/text/label.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level95_test {
 
 using level_test::DragTest;
 
@@ -92,4 +92,4 @@ TEST_F(Level95Test, ResetShowsZeroEverywhere) {
   EXPECT_EQ(shown("Blue"), "1");
 }
 
-}  // namespace
+}  // namespace level95_test

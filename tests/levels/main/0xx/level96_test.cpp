@@ -8,7 +8,7 @@
 #include "levels/main/0xx/level96.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level96_test {
 
 using level_test::DragTest;
 
@@ -109,4 +109,4 @@ TEST_F(Level96Test, CalvesCannotBeTappedBeforeTheyAreShown) {
   EXPECT_EQ(correct().size(), 1u);
 }
 
-}  // namespace
+}  // namespace level96_test

@@ -9,7 +9,7 @@
 #include "levels/main/0xx/level99.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level99_test {
 
 using level_test::DragTest;
 
@@ -109,4 +109,4 @@ TEST_F(Level99Test, AnUnlitCandleCannotBeCarried) {
   EXPECT_NEAR(object(L + "Candle1").transform().position().x, level().mum1StartPos.x, 0.01f);
 }
 
-}  // namespace
+}  // namespace level99_test

@@ -11,7 +11,7 @@
 #include "levels/main/0xx/level3.h"
 #include "levels/main/0xx/level36.h"
 
-namespace {
+namespace number_entry_test {
 
 using level_test::LevelTest;
 
@@ -264,4 +264,4 @@ TEST_F(EntryTest, Level36AlreadyUpsideDownAtTheStartRevealsAtOnce) {
   EXPECT_TRUE(component<engine::Animator>("Canvas/Level").isInState(Level36::kRevealState));
 }
 
-}  // namespace
+}  // namespace number_entry_test

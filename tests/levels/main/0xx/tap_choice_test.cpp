@@ -7,7 +7,7 @@
 #include "levels/level_fixture.h"
 #include "levels/main/0xx/level6.h"
 
-namespace {
+namespace tap_choice_test {
 
 using level_test::LevelTest;
 
@@ -234,4 +234,4 @@ TEST_F(LevelTest, Level20CountsDownInTheQuestionAndWinsAtTheSixthOfSevenBlueButt
   EXPECT_EQ(passes(), 1);
 }
 
-}  // namespace
+}  // namespace tap_choice_test

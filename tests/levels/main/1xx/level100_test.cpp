@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level100.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level100_test {
 
 using level_test::DragTest;
 
@@ -108,4 +108,4 @@ TEST_F(Level100Test, AnEggLeftInTheShadeOrHeldHalfOutNeverMelts) {
   EXPECT_FALSE(melted());
 }
 
-}  // namespace
+}  // namespace level100_test

@@ -8,7 +8,7 @@
 #include "levels/main/1xx/level101.h"
 #include "levels/level_fixture.h"
 
-namespace {
+namespace level101_test {
 
 using level_test::LevelTest;
 
@@ -80,4 +80,4 @@ TEST_F(Level101Test, TheFieldTakesFiveDigitsAndClearEmptiesIt) {
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace level101_test

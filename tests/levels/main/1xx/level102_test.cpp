@@ -7,7 +7,7 @@
 #include "levels/main/1xx/level102.h"
 #include "levels/level_fixture.h"
 
-namespace {
+namespace level102_test {
 
 using level_test::LevelTest;
 
@@ -76,4 +76,4 @@ TEST_F(Level102Test, PressingAfterTheWinChangesNothing) {
   EXPECT_EQ(passes(), 1);
 }
 
-}  // namespace
+}  // namespace level102_test

@@ -10,7 +10,7 @@
 #include "levels/main/1xx/level103.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level103_test {
 
 using level_test::DragTest;
 
@@ -164,4 +164,4 @@ TEST_F(Level103Test, TheRubbingLoopPlaysWhileAGlassIsPressedAndTheLevelSoundWhen
   EXPECT_EQ(playing(ding), 1);
 }
 
-}  // namespace
+}  // namespace level103_test

@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level104.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level104_test {
 
 using level_test::DragTest;
 using level_test::ShakeCase;
@@ -127,4 +127,4 @@ TEST_P(Level104LetGo, AHandLetGoOfIsNotHeld) {
 INSTANTIATE_TEST_SUITE_P(Ways, Level104LetGo, ::testing::Values(LetGo::Lifted, LetGo::SlidOff),
                          [](const auto& i) { return std::string(i.param == LetGo::Lifted ? "Lifted" : "SlidOff"); });
 
-}  // namespace
+}  // namespace level104_test

@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level106.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level106_test {
 
 using level_test::DragTest;
 
@@ -149,4 +149,4 @@ TEST_F(Level106Test, TheLevelSoundComesEveryFiveSeconds) {
   EXPECT_EQ(playing(hum), 1);
 }
 
-}  // namespace
+}  // namespace level106_test

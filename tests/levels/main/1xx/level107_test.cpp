@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level107.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level107_test {
 
 using level_test::DragTest;
 
@@ -122,4 +122,4 @@ TEST_F(Level107Test, ATileTakenOutOfItsSlotIsFreeAgainWithItsPicture) {
   EXPECT_GT(runUntilPassed(), 0);
 }
 
-}  // namespace
+}  // namespace level107_test

@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level108.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level108_test {
 
 using engine::DeviceOrientation;
 using level_test::DragTest;
@@ -103,4 +103,4 @@ TEST_F(Level108Test, AlreadyUpsideDownWhenTheSceneStartsTheBottleTurnsAtOnce) {
   EXPECT_FLOAT_EQ(level().lowPassFilterFactor, 1.0f / 300);
 }
 
-}  // namespace
+}  // namespace level108_test

@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level109.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level109_test {
 
 using level_test::DragTest;
 
@@ -141,4 +141,4 @@ TEST_F(Level109Test, ReachingTheBoxResetsTheRunAfterTheWrongEffectForAFreshTry) 
   EXPECT_EQ(passes(), 1);
 }
 
-}  // namespace
+}  // namespace level109_test

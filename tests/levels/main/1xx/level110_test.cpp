@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level110.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level110_test {
 
 using level_test::DragTest;
 
@@ -134,4 +134,4 @@ TEST_F(Level110Test, ARestingFingerKeepsTheRubbingDoneSoFar) {
   EXPECT_TRUE(level().over);
 }
 
-}  // namespace
+}  // namespace level110_test

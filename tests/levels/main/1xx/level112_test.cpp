@@ -14,7 +14,7 @@
 #include "levels/main/1xx/level112.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level112_test {
 
 using level_test::DragTest;
 
@@ -222,4 +222,4 @@ TEST_F(Level112Test, TheQuestionFitsItsBoxInEveryLanguage) {
   Strings::curLang(Language::EN);
 }
 
-}  // namespace
+}  // namespace level112_test

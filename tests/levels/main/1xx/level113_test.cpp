@@ -8,7 +8,7 @@
 #include "levels/main/1xx/level113.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level113_test {
 
 using level_test::DragTest;
 
@@ -149,4 +149,4 @@ INSTANTIATE_TEST_SUITE_P(Gives, Level113HandOver,
                                            HandOverCase{"TwoGivenAfterAReset", true, 2, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level113_test

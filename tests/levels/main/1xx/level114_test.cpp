@@ -13,7 +13,7 @@
 #include "levels/main/1xx/level114.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level114_test {
 
 using level_test::DragTest;
 
@@ -156,4 +156,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, Level114Elsewhere,
                          ::testing::Values(engine::SystemLanguage::Spanish, engine::SystemLanguage::Arabic),
                          [](const auto& i) { return std::string(engine::toString(i.param)); });
 
-}  // namespace
+}  // namespace level114_test

@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level115_bald_man.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level115_bald_man_test {
 
 using level_test::DragTest;
 
@@ -95,4 +95,4 @@ TEST_F(Level115Test, HisHeadReachingTheHatPutsItOnAndWinsOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level115_bald_man_test

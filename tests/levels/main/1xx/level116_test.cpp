@@ -12,7 +12,7 @@
 #include "levels/main/1xx/level116.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level116_test {
 
 using level_test::DragTest;
 
@@ -139,4 +139,4 @@ TEST_F(Level116Test, TheAnvilLeftOnTheTargetFallsWhenDroppedAgainAfterTheCan) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level116_test

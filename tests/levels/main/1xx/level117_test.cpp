@@ -12,7 +12,7 @@
 #include "levels/main/1xx/level117.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level117_test {
 
 using level_test::DragTest;
 
@@ -112,4 +112,4 @@ TEST_F(Level117Test, ACarriedAnimalHidesItsShadowAndADropOnNothingChangesNothing
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace level117_test

@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level118.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level118_test {
 
 using level_test::DragTest;
 
@@ -73,4 +73,4 @@ TEST_F(Level118Test, TheSoupAtTheOpenHatchWinsHalfASecondLaterOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level118_test

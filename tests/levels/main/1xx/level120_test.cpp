@@ -9,7 +9,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level120_test {
 
 using level_test::DragTest;
 
@@ -100,4 +100,4 @@ TEST_F(Level120Test, MiceDuckingTogetherIntoCoveredHolesWinOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level120_test

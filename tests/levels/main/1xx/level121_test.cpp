@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level121.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level121_test {
 
 using level_test::DragTest;
 
@@ -113,4 +113,4 @@ TEST_F(Level121Test, DroppedAwayFromTheLineItStaysWholeAndDraggable) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level121_test

@@ -14,7 +14,7 @@
 #include "levels/main/1xx/level122.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level122_test {
 
 using level_test::DragTest;
 
@@ -182,4 +182,4 @@ TEST_F(Level122Test, ElsewhereThePapersArePaper) {
   EXPECT_EQ(object(Paper1).transform().sizeDelta(), (engine::Vec2{220, 220}));
 }
 
-}  // namespace
+}  // namespace level122_test

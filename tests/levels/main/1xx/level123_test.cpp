@@ -12,7 +12,7 @@
 #include "levels/main/1xx/level123.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level123_test {
 
 using level_test::DragTest;
 
@@ -135,4 +135,4 @@ TEST_F(Level123Test, AfterTheWinNoShotWinsAgain) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level123_test

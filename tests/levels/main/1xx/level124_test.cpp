@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level124.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level124_test {
 
 using level_test::DragTest;
 
@@ -159,4 +159,4 @@ TEST_F(Level124Test, TheHandDraggedOntoTheBarStaysInReach) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level124_test

@@ -10,7 +10,7 @@
 #include "engine/text/label.h"
 #include "levels/level_fixture.h"
 
-namespace {
+namespace level125_test {
 
 using level_test::LevelTest;
 
@@ -106,4 +106,4 @@ TEST_F(Level125Turkish, ThePiecesSpellTheLanguagesWord) {
   EXPECT_GT(runUntilPassed(), 0);
 }
 
-}  // namespace
+}  // namespace level125_test

@@ -8,7 +8,7 @@
 #include "levels/main/1xx/level126.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level126_test {
 
 using level_test::DragTest;
 
@@ -114,4 +114,4 @@ TEST_F(Level126Indonesian, TheBoyLaughsWithHisOwnFace) {
   EXPECT_EQ(sprite(Boy), "emoji:😂");
 }
 
-}  // namespace
+}  // namespace level126_test

@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level127.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level127_test {
 
 using level_test::DragTest;
 
@@ -99,4 +99,4 @@ TEST_F(Level127Test, TheCrumbsFallOnceAndTheAnimatorStops) {
   EXPECT_FALSE(component<engine::Animator>(Food).enabled());
 }
 
-}  // namespace
+}  // namespace level127_test

@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level128.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level128_test {
 
 using level_test::DragTest;
 
@@ -62,4 +62,4 @@ INSTANTIATE_TEST_SUITE_P(Drops, Level128Miss,
                                            Miss{"OnADrinkBehindTheGlass", "Machine/Window/Drink1"}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level128_test

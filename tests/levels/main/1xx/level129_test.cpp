@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level129.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level129_test {
 
 using level_test::DragTest;
 
@@ -104,4 +104,4 @@ TEST_F(DragTest, Level129TheBeamPlaysTheLightAndThenTheLaugh) {
   EXPECT_EQ(playing(laugh), 1);
 }
 
-}  // namespace
+}  // namespace level129_test

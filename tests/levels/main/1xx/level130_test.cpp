@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level130.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level130_test {
 
 using level_test::DragTest;
 
@@ -107,4 +107,4 @@ TEST_F(Level130Test, TheThirdShapeHeldOnAHoleWinsOnlyWhenDropped) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level130_test

@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level131.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level131_test {
 
 using level_test::DragTest;
 
@@ -152,4 +152,4 @@ TEST_F(Level131Test, AMatchCaughtSpringingBackStopsAndCanStillSolve) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level131_test

@@ -8,7 +8,7 @@
 #include "levels/main/1xx/level132.h"
 #include "levels/level_fixture.h"
 
-namespace {
+namespace level132_test {
 
 using level_test::LevelTest;
 
@@ -96,4 +96,4 @@ TEST_F(LevelTest, Level132EachTappedFruitShowsTheNextNumberOnItself) {
   EXPECT_NEAR(object(L + "Number1").transform().position().x, before.x, 0.01f);
 }
 
-}  // namespace
+}  // namespace level132_test

@@ -8,7 +8,7 @@
 #include "levels/main/1xx/level134.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level134_test {
 
 using level_test::DragTest;
 
@@ -121,4 +121,4 @@ TEST_F(Level134Test, SpreadingFingersBesideTheTargetDoesNotScaleIt) {
   EXPECT_FALSE(level().over);
 }
 
-}  // namespace
+}  // namespace level134_test

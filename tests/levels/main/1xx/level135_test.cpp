@@ -15,7 +15,7 @@
 #include "engine/physics/colliders_2d.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level135_test {
 
 using level_test::DragTest;
 
@@ -170,4 +170,4 @@ TEST_F(Level135Test, AGateShutOnTheStoppedMouseFailsNothingMore) {
   EXPECT_TRUE(wrong().empty()) << "the mouse waits at the start for Go";
 }
 
-}  // namespace
+}  // namespace level135_test

@@ -6,7 +6,7 @@
 #include "levels/main/1xx/level136.h"
 #include "levels/main/letter_pad_fixture.h"
 
-namespace {
+namespace level136_test {
 
 class Level136Russian : public level_test::LetterPadTest {
  protected:
@@ -31,4 +31,4 @@ TEST_F(Level136Russian, TheLatinKeysServeAndTheLatinEWins) {
   expectWonOnce();
 }
 
-}  // namespace
+}  // namespace level136_test

@@ -8,7 +8,7 @@
 #include "core/components/button_extended.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level137_test {
 
 using level_test::DragTest;
 
@@ -72,4 +72,4 @@ TEST_F(Level137Test, TheTrafficLightWinsOnceWhereItStands) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level137_test

@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level138_76.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level138_76_test {
 
 using level_test::DragTest;
 
@@ -81,4 +81,4 @@ TEST_F(Level138Test, DraggedToTheEdgeItFliesWithItsSoundAndADragAfterChangesNoth
   EXPECT_EQ(correct().size(), 0u);
 }
 
-}  // namespace
+}  // namespace level138_76_test

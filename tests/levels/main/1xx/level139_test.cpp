@@ -7,7 +7,7 @@
 #include "levels/main/1xx/level139.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level139_test {
 
 using level_test::DragTest;
 
@@ -78,4 +78,4 @@ TEST_F(Level139Test, PulledDownOntoTheBarItStaysInReachAndCanStillWin) {
   EXPECT_EQ(correct().size(), 1u);
 }
 
-}  // namespace
+}  // namespace level139_test

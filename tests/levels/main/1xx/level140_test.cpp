@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level140.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level140_test {
 
 using level_test::DragTest;
 
@@ -103,4 +103,4 @@ TEST_P(Level140Bar, ABallDraggedOntoABarStaysInReach) {
 INSTANTIATE_TEST_SUITE_P(Bars, Level140Bar, ::testing::Values(5.0f, 1915.0f),
                          [](const auto& i) { return i.param < 960 ? std::string("Bottom") : std::string("Top"); });
 
-}  // namespace
+}  // namespace level140_test

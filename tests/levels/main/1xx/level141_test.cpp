@@ -6,7 +6,7 @@
 #include "levels/main/1xx/level141.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level141_test {
 
 using engine::DeviceOrientation;
 using level_test::DragTest;
@@ -66,4 +66,4 @@ TEST_F(Level141Test, AlreadyLeftSideDownWhenTheSceneStartsWinsAfterHalfASecond) 
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level141_test

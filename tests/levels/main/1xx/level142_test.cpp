@@ -10,7 +10,7 @@
 #include "levels/main/1xx/level142.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level142_test {
 
 using level_test::DragTest;
 
@@ -105,4 +105,4 @@ TEST_F(Level142Test, TheFluteFirstWinsOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level142_test

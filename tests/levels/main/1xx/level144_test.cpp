@@ -9,7 +9,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level144_test {
 
 using level_test::DragTest;
 
@@ -118,4 +118,4 @@ TEST_F(Level144Test, ACatHitBeforeTheLastAlienBringsEveryAlienBack) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level144_test

@@ -7,7 +7,7 @@
 #include "levels/main/1xx/level146.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level146_test {
 
 using level_test::DragTest;
 using level_test::ShakeCase;
@@ -50,4 +50,4 @@ TEST_P(Level146Shake, OnlyAHardShakeDropsTheApple) {
 INSTANTIATE_TEST_SUITE_P(Readings, Level146Shake, ::testing::ValuesIn(level_test::kShakes),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level146_test

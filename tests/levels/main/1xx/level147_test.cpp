@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level147.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level147_test {
 
 using level_test::DragTest;
 
@@ -76,4 +76,4 @@ TEST_F(Level147Test, PulledAsideByTheFingerItWinsOnceAndAnotherPullChangesNothin
   EXPECT_EQ(correct().size(), 0u);
 }
 
-}  // namespace
+}  // namespace level147_test

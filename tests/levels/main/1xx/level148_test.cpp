@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level148.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level148_test {
 
 using level_test::DragTest;
 
@@ -108,4 +108,4 @@ TEST_P(Level148Decoy, GlidesBackOverASecondAndCanBeCaughtOnTheWay) {
 
 INSTANTIATE_TEST_SUITE_P(Creatures, Level148Decoy, ::testing::Values("Mouse", "Ghost", "Scorpion"));
 
-}  // namespace
+}  // namespace level148_test

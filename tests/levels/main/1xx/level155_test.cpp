@@ -6,7 +6,7 @@
 
 #include "levels/level_fixture.h"
 
-namespace {
+namespace level155_test {
 
 using level_test::LevelTest;
 
@@ -30,4 +30,4 @@ TEST_F(LevelTest, Level155TheDiamondIsTheHardestAndItsFirstTapWins) {
   EXPECT_EQ(passes(), 1);
 }
 
-}  // namespace
+}  // namespace level155_test

@@ -11,7 +11,7 @@
 #include "engine/animation/animator.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level156_test {
 
 using level_test::DragTest;
 
@@ -99,4 +99,4 @@ TEST_F(Level156Test, AfterTheClownTheThirdLiftedCupWinsOneAndAHalfSecondsLater) 
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level156_test

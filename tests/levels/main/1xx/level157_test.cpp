@@ -12,7 +12,7 @@
 #include "levels/main/1xx/level157.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level157_test {
 
 using level_test::DragTest;
 
@@ -156,4 +156,4 @@ TEST_F(Level157Test, TheCarIgnoresTapsDuringTheFreeze) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level157_test

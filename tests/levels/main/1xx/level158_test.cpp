@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level158.h"
 #include "levels/main/dot_lines_fixture.h"
 
-namespace {
+namespace level158_test {
 
 using level_test::DotLinesScene;
 using level_test::DotLinesTest;
@@ -90,4 +90,4 @@ TEST_F(Level158Test, ALineStuckWhileTheVerdictWaitsIsJudgedWithTheRest) {
   expectCleared();
 }
 
-}  // namespace
+}  // namespace level158_test

@@ -13,7 +13,7 @@
 #include "levels/main/1xx/level159.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level159_test {
 
 using level_test::DragTest;
 
@@ -140,4 +140,4 @@ INSTANTIATE_TEST_SUITE_P(Towers, Level159Gaps,
                                            Tower{"TopBrickHeldFirst", 118, 118, true, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level159_test

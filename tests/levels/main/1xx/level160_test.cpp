@@ -15,7 +15,7 @@
 #include "levels/main/1xx/level160.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level160_test {
 
 using level_test::DragTest;
 
@@ -140,4 +140,4 @@ TEST_P(Level160Toy, GlidesBackOverASecond) {
 
 INSTANTIATE_TEST_SUITE_P(Toys, Level160Toy, ::testing::Values("Teddy", "Bottle", "YoYo"));
 
-}  // namespace
+}  // namespace level160_test

@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level162.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level162_test {
 
 using level_test::DragTest;
 
@@ -102,4 +102,4 @@ INSTANTIATE_TEST_SUITE_P(Orders, Level162Order,
                                            Order{LeftSmall, LeftBig, RightSmall, RightBig},
                                            Order{RightSmall, RightBig, LeftSmall, LeftBig}));
 
-}  // namespace
+}  // namespace level162_test

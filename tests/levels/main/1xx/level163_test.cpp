@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level163_test {
 
 using engine::DeviceOrientation;
 using level_test::DragTest;
@@ -114,4 +114,4 @@ TEST_F(Level163Test, ANewBlushStartsOverFromAPaleFace) {
   EXPECT_GT(runUntilPassed(), 0);
 }
 
-}  // namespace
+}  // namespace level163_test

@@ -12,7 +12,7 @@
 #include "engine/object/transform.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level164_test {
 
 using level_test::DragTest;
 
@@ -151,4 +151,4 @@ TEST_F(Level164Test, ADragCaughtWhileFlyingHomeStopsTheFlight) {
   EXPECT_NEAR(anchored(Bro).x, broHome.x, 0.5f);
 }
 
-}  // namespace
+}  // namespace level164_test

@@ -12,7 +12,7 @@
 #include "engine/object/transform.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level166_test {
 
 using level_test::DragTest;
 
@@ -161,4 +161,4 @@ TEST_F(Level166Test, WithNoSlotFreeACardIsNotMoved) {
   EXPECT_TRUE(draggable(1));
 }
 
-}  // namespace
+}  // namespace level166_test

@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level167_test {
 
 using level_test::DragTest;
 
@@ -80,4 +80,4 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{"TheFifthDistinctAfterRepeatsWins", {1, 1, 2, 3, 2, 4, 5}, 5, true}),
     [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level167_test

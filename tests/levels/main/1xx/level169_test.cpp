@@ -7,7 +7,7 @@
 #include "levels/main/1xx/level169.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level169_test {
 
 using level_test::DragTest;
 
@@ -115,4 +115,4 @@ TEST_F(Level169Test, Level169AWrongPullMayBeRetriedWhileStillHeld) {
   EXPECT_FALSE(level().over);
 }
 
-}  // namespace
+}  // namespace level169_test

@@ -7,7 +7,7 @@
 #include "levels/main/1xx/level170.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level170_test {
 
 using level_test::DragTest;
 
@@ -92,4 +92,4 @@ TEST_F(Level170Test, Level170AWrongPullMayBeRetriedWhileStillHeld) {
   release();
 }
 
-}  // namespace
+}  // namespace level170_test

@@ -8,7 +8,7 @@
 #include "levels/main/1xx/level172.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level172_test {
 
 using level_test::DragTest;
 
@@ -143,4 +143,4 @@ INSTANTIATE_TEST_SUITE_P(Orders, Level172FishFirst,
                          ::testing::Values(FishFirstCase{"Nothing", false}, FishFirstCase{"DrumstickOnly", true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level172_test

@@ -8,7 +8,7 @@
 #include "levels/main/1xx/level173.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level173_test {
 
 using level_test::DragTest;
 
@@ -121,4 +121,4 @@ TEST_F(Level173Test, Level173ABallDroppedAwayFromThePumpGoesHomeUncounted) {
   EXPECT_FLOAT_EQ(scale(Big), 1.5f);
 }
 
-}  // namespace
+}  // namespace level173_test

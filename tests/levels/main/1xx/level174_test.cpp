@@ -10,7 +10,7 @@
 #include "levels/main/1xx/level174.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level174_test {
 
 using level_test::DragTest;
 
@@ -144,4 +144,4 @@ TEST_F(Level174Test, BlueTouchingAnyColliderMerges) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level174_test

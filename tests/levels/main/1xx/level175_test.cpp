@@ -8,7 +8,7 @@
 #include "levels/main/1xx/level175.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level175_test {
 
 using level_test::DragTest;
 
@@ -62,4 +62,4 @@ TEST_P(Level175Miss, TheStoneStaysWhereDroppedAndNothingBreaks) {
 INSTANTIATE_TEST_SUITE_P(Spots, Level175Miss,
                          ::testing::Values(engine::Vec2{200, 300}, engine::Vec2{900, 600}, engine::Vec2{1000, 1300}));
 
-}  // namespace
+}  // namespace level175_test

@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level176.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level176_test {
 
 using level_test::DragTest;
 
@@ -143,4 +143,4 @@ TEST_F(Level176Test, KeysCannotBeReachedBeforeThePhoneOpens) {
   EXPECT_TRUE(component<ButtonExtended>(Phone).interactable);
 }
 
-}  // namespace
+}  // namespace level176_test

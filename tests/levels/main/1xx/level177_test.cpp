@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level177.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level177_test {
 
 using level_test::DragTest;
 
@@ -103,4 +103,4 @@ INSTANTIATE_TEST_SUITE_P(Drops, Level177Miss,
                                            Miss{"FourOnABox", "Four", "SlotRight"}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level177_test

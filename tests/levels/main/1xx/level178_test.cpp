@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level178.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level178_test {
 
 using level_test::DragTest;
 
@@ -130,4 +130,4 @@ TEST_F(Level178Test, TheBlockCannotBeDraggedOntoACarBeforeTheStart) {
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace level178_test

@@ -13,7 +13,7 @@
 #include "levels/main/1xx/level179.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level179_test {
 
 using level_test::DragTest;
 
@@ -164,4 +164,4 @@ TEST_F(Level179Test, ASnappedDiverCannotBeDraggedUntilTheReset) {
   EXPECT_TRUE(dragEnabled(L + "Guy4"));
 }
 
-}  // namespace
+}  // namespace level179_test

@@ -10,7 +10,7 @@
 #include "levels/main/1xx/level180.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level180_test {
 
 using level_test::DragTest;
 
@@ -136,4 +136,4 @@ TEST_F(Level180Test, FingerBesideTheHandTurnsNothing) {
   release();
 }
 
-}  // namespace
+}  // namespace level180_test

@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level181.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level181_test {
 
 using level_test::DragTest;
 
@@ -138,4 +138,4 @@ TEST_F(Level181Test, ASmileLostOnLiftingAndARestKeepsTheTimer) {
   EXPECT_FALSE(rubbing().isPlaying());
 }
 
-}  // namespace
+}  // namespace level181_test

@@ -12,7 +12,7 @@
 #include "levels/main/1xx/level182.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level182_test {
 
 using level_test::DragTest;
 
@@ -134,4 +134,4 @@ TEST_F(Level182Test, TheWizardPlaysOnceAPressAndAPressDuringItDoesNothing) {
   EXPECT_TRUE(correct().empty());
 }
 
-}  // namespace
+}  // namespace level182_test

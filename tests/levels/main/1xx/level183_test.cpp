@@ -13,7 +13,7 @@
 #include "levels/main/1xx/level183.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level183_test {
 
 using level_test::DragTest;
 
@@ -118,4 +118,4 @@ TEST_F(Level183Test, TheSnakeStartlesTheHorseOnceAndWinsNothing) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level183_test

@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level184.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level184_test {
 
 using level_test::DragTest;
 
@@ -100,4 +100,4 @@ TEST_F(Level184Test, GrabbingAndLettingGoPlayTheSpringSounds) {
   EXPECT_EQ(playing(let), 1);
 }
 
-}  // namespace
+}  // namespace level184_test

@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level185.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level185_test {
 
 using level_test::DragTest;
 
@@ -174,4 +174,4 @@ TEST_F(Level185Test, ASwipeFinishedAfterTheHareArrivedDoesNotCount) {
   EXPECT_TRUE(correct().empty());
 }
 
-}  // namespace
+}  // namespace level185_test

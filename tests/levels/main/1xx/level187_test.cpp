@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level187.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level187_test {
 
 using level_test::DragTest;
 
@@ -75,4 +75,4 @@ TEST_F(Level187Test, DroppedAnywhereElseTheQuestionJustStays) {
   EXPECT_TRUE(component<engine::Label>(Question).enabled());
 }
 
-}  // namespace
+}  // namespace level187_test

@@ -8,7 +8,7 @@
 #include "levels/main/1xx/level188_hair.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level188_hair_test {
 
 using level_test::DragTest;
 
@@ -108,4 +108,4 @@ TEST_F(Level188Test, AFlownHairCannotBeCaughtAgain) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level188_hair_test

@@ -10,7 +10,7 @@
 #include "levels/main/1xx/level189.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level189_test {
 
 using level_test::DragTest;
 using level_test::ShakeCase;
@@ -160,4 +160,4 @@ INSTANTIATE_TEST_SUITE_P(Catches, Level189Catch,
                                            CatchCase{"None", {false, false, false}}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level189_test

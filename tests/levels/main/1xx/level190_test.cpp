@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level190.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level190_test {
 
 using engine::DeviceOrientation;
 using level_test::DragTest;
@@ -126,4 +126,4 @@ TEST_F(Level190Test, ANineGoneBeforeTheTurnDoesNotCount) {
   EXPECT_TRUE(level().over);
 }
 
-}  // namespace
+}  // namespace level190_test

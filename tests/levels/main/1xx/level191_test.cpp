@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level191.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level191_test {
 
 using level_test::DragTest;
 
@@ -180,4 +180,4 @@ TEST_F(Level191Test, ACatchInTheLeftHalfStillLeavesTheCatWatchedAtHome) {
   EXPECT_EQ(level().catZone, 2);
 }
 
-}  // namespace
+}  // namespace level191_test

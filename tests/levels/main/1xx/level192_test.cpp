@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level192.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level192_test {
 
 using level_test::DragTest;
 
@@ -98,4 +98,4 @@ const DriveCase kDrives[] = {
 INSTANTIATE_TEST_SUITE_P(Gears, Level192Drive, ::testing::ValuesIn(kDrives),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level192_test

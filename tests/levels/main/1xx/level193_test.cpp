@@ -10,7 +10,7 @@
 #include "levels/main/1xx/level193.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level193_test {
 
 using level_test::DragTest;
 
@@ -116,4 +116,4 @@ TEST_F(Level193Test, TheKernelCountsOnlyAtTheBird) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level193_test

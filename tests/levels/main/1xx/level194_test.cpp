@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level194.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level194_test {
 
 using level_test::DragTest;
 
@@ -177,4 +177,4 @@ TEST_F(Level194Test, TheNoseAndTheFirstEyeComeToTheFrontWhenPickedUp) {
   EXPECT_LT(object(L + "Head").transform().siblingIndex(), object(L + "Eye2").transform().siblingIndex());
 }
 
-}  // namespace
+}  // namespace level194_test

@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level195.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level195_test {
 
 using level_test::DragTest;
 
@@ -167,4 +167,4 @@ TEST_F(Level195Test, TheCratesBlockTheLionUntilAWayIsOpenThenItWinsOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level195_test

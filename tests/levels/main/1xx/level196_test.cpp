@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level196.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level196_test {
 
 using level_test::DragTest;
 
@@ -131,4 +131,4 @@ TEST_F(Level196Test, TheHairPetalMakesBothLaughAndWinsOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level196_test

@@ -9,7 +9,7 @@
 #include "levels/main/1xx/level197.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level197_test {
 
 using level_test::DragTest;
 using level_test::ShakeCase;
@@ -136,4 +136,4 @@ TEST_P(Level197Shake, OnlyARealShakeDriesTheWetDog) {
 INSTANTIATE_TEST_SUITE_P(Readings, Level197Shake, ::testing::ValuesIn(level_test::kShakes),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level197_test

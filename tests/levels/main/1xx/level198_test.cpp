@@ -10,7 +10,7 @@
 #include "levels/main/1xx/level198.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level198_test {
 
 using level_test::DragTest;
 
@@ -122,4 +122,4 @@ TEST_F(Level198Test, TheLightDroppedBesideTheCarStaysWhereItIsAndNothingHappens)
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level198_test

@@ -11,7 +11,7 @@
 #include "levels/main/1xx/level199.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level199_test {
 
 using level_test::DragTest;
 
@@ -184,4 +184,4 @@ TEST_F(Level199Test, TheFourthCatchWinsAtOnceAndOnlyOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level199_test

@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level201.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level201_test {
 
 using level_test::DragTest;
 
@@ -85,4 +85,4 @@ TEST_F(DragTest, Level201ATileSoundsOnWhenLitAndOffWhenPutOut) {
   EXPECT_EQ(playing(off), 1);
 }
 
-}  // namespace
+}  // namespace level201_test

@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level202.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level202_test {
 
 using level_test::DragTest;
 using O = engine::DeviceOrientation;
@@ -121,4 +121,4 @@ TEST_F(Level202Test, TurningToLandscapeLeftBlinksAndTurnsTheLabelsEachTime) {
   EXPECT_TRUE(component<Level202>("Canvas/Level").isLeft);
 }
 
-}  // namespace
+}  // namespace level202_test

@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level203.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level203_test {
 
 using level_test::DragTest;
 
@@ -112,4 +112,4 @@ TEST_F(Level203Test, PinchedAgainOnTheKidTheTeddyIsGivenOnlyOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level203_test

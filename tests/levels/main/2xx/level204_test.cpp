@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level204.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level204_test {
 
 using level_test::DragTest;
 
@@ -89,4 +89,4 @@ TEST_F(Level204Test, GoWithTheLittleFistLosesAndTheGloveStillWinsAfter) {
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace level204_test

@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level205.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level205_test {
 
 using level_test::DragTest;
 
@@ -125,4 +125,4 @@ TEST_F(Level205Test, TheCatEatsNothingUntilItsJumpIsOver) {
   EXPECT_TRUE(cat().big);
 }
 
-}  // namespace
+}  // namespace level205_test

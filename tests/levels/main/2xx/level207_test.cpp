@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level207.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level207_test {
 
 using level_test::DragTest;
 
@@ -143,4 +143,4 @@ TEST_F(Level207Test, CannonsTurnWhileTheShotsFly) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level207_test

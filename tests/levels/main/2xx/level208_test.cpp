@@ -8,7 +8,7 @@
 #include "levels/main/2xx/level208.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level208_test {
 
 using engine::DeviceOrientation;
 using level_test::DragTest;
@@ -84,4 +84,4 @@ TEST_F(Level208Test, EachTurnWaitsOnlyItsOwnOrientation) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level208_test

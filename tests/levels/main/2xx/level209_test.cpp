@@ -10,7 +10,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/main/shared/drops.h"
 
-namespace {
+namespace level209_test {
 
 using level_test::DragTest;
 
@@ -86,4 +86,4 @@ INSTANTIATE_TEST_SUITE_P(Table, Level209Donut,
                                            DonutCase{"ThereWhileTheBoxIsShut", false, Way::PutUnderTheLid, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level209_test

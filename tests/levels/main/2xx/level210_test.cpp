@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level210.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level210_test {
 
 using level_test::DragTest;
 
@@ -138,4 +138,4 @@ INSTANTIATE_TEST_SUITE_P(Table, Level210Drops,
                                            DropCase{"BelowIt", {0, -300}, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace level210_test

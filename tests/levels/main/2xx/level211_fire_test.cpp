@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level211_fire.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level211_fire_test {
 
 using level_test::DragTest;
 
@@ -119,4 +119,4 @@ TEST_F(Level211FireTest, TheFireMayStillBeHeldWhenTheLevelIsWon) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level211_fire_test

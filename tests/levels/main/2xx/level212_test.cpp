@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level212.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level212_test {
 
 using level_test::DragTest;
 
@@ -160,4 +160,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, Level212Languages,
                                            LanguageCase{"Japanese", engine::SystemLanguage::Japanese}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level212_test

@@ -11,7 +11,7 @@
 #include "levels/main/2xx/level213.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level213_test {
 
 using level_test::DragTest;
 
@@ -170,4 +170,4 @@ TEST_F(Level213Test, TurningDuringThePassChangesNothing) {
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace level213_test

@@ -8,7 +8,7 @@
 #include "levels/main/2xx/level214.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level214_test {
 
 using level_test::DragTest;
 
@@ -53,4 +53,4 @@ TEST_F(Level214Test, TheBackgroundReturnsWhereItStoodAfterEveryFrame) {
   EXPECT_NEAR(bg.transform().position().y, start.y, 0.001f);
 }
 
-}  // namespace
+}  // namespace level214_test

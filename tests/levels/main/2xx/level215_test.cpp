@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level215.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level215_test {
 
 using level_test::DragTest;
 
@@ -119,4 +119,4 @@ TEST_F(Level215Test, TheClockTicksEachWholeSecondFromFiveAndStartsAgainAtTheTime
   EXPECT_EQ(wrong().size(), 1u);
 }
 
-}  // namespace
+}  // namespace level215_test

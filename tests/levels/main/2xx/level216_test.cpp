@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level216.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level216_test {
 
 using level_test::DragTest;
 
@@ -73,4 +73,4 @@ TEST_F(DragTest, Level216ASwitchClicksOnOrOffAsItTurns) {
   EXPECT_EQ(playing(on), 1);
 }
 
-}  // namespace
+}  // namespace level216_test

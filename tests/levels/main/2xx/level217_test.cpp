@@ -8,7 +8,7 @@
 #include "levels/main/2xx/level217.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level217_test {
 
 using level_test::DragTest;
 
@@ -136,4 +136,4 @@ INSTANTIATE_TEST_SUITE_P(Table, Level217Catches,
                                            CatchCase{"OnItsWayHome", 3.4f}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace level217_test

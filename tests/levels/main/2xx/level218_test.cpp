@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level218.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level218_test {
 
 using level_test::DragTest;
 
@@ -105,4 +105,4 @@ TEST_F(Level218Test, TheDetectorBlinksAtRandomOnlyWhileHeld) {
   EXPECT_EQ(lit(6).frames, 0);
 }
 
-}  // namespace
+}  // namespace level218_test

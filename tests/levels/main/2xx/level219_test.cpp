@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level219.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level219_test {
 
 using level_test::DragTest;
 
@@ -159,4 +159,4 @@ TEST_F(Level219Test, ASaveAfterTheCrashStillWinsAndTheRestartEndsWithoutAnExplos
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level219_test

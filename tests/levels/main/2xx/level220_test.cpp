@@ -8,7 +8,7 @@
 #include "levels/main/2xx/level220.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level220_test {
 
 using level_test::DragTest;
 
@@ -90,4 +90,4 @@ TEST_F(Level220Test, AnAppleFallsOnceAndTheMotherWaitsForTheThirdLanding) {
   EXPECT_EQ(passes(), 1);
 }
 
-}  // namespace
+}  // namespace level220_test

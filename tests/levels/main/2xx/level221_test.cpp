@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level221.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level221_test {
 
 using level_test::DragTest;
 
@@ -151,4 +151,4 @@ TEST_F(Level221Test, AfterALostRaceTheShellCanBeSwipedAgain) {
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace level221_test

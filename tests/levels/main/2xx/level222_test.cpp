@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level222.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level222_test {
 
 using level_test::DragTest;
 
@@ -131,4 +131,4 @@ TEST_F(Level222Test, TheTorchGoesBackToItsPlaceAndTheFlameStays) {
   EXPECT_TRUE(object(L + "CatapultFire").activeSelf());
 }
 
-}  // namespace
+}  // namespace level222_test

@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level223.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level223_test {
 
 using level_test::DragTest;
 
@@ -94,4 +94,4 @@ TEST_F(Level223Test, HeWakesOnceHoweverOftenTheClockComesBack) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level223_test

@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level224.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level224_test {
 
 using level_test::DragTest;
 
@@ -121,4 +121,4 @@ TEST_F(Level224Test, MoneyWinsWhileTheRuleIsFaintButNotYetHidden) {
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace level224_test

@@ -8,7 +8,7 @@
 #include "levels/main/2xx/level225.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level225_test {
 
 using level_test::DragTest;
 
@@ -165,4 +165,4 @@ INSTANTIATE_TEST_SUITE_P(Hits, Level225Hits,
                          ::testing::Values(HitCase{"OneTap", 1}, HitCase{"TappedAgainInFlight", 3}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level225_test

@@ -13,7 +13,7 @@
 #include "levels/main/2xx/level227.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level227_test {
 
 using level_test::DragTest;
 
@@ -132,4 +132,4 @@ TEST_F(Level227Test, EveryCounterButtonClicksMinusAtZeroToo) {
   EXPECT_EQ(shown(), "1");
 }
 
-}  // namespace
+}  // namespace level227_test

@@ -13,7 +13,7 @@
 #include "levels/main/2xx/level228.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level228_test {
 
 using level_test::DragTest;
 
@@ -129,4 +129,4 @@ TEST_F(Level228Turkish, TheCounterSpeaksTheLanguage) {
   EXPECT_EQ(counter(), "2/2 TUR");
 }
 
-}  // namespace
+}  // namespace level228_test

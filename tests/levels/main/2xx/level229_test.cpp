@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level229.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level229_test {
 
 using level_test::DragTest;
 
@@ -111,4 +111,4 @@ TEST_F(Level229Test, AButtonWithNoEmptySlotLeftEndsAtOnceAndCountsAsUsed) {
   EXPECT_EQ(balls(), "0011110000");
 }
 
-}  // namespace
+}  // namespace level229_test

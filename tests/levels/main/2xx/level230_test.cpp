@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level230.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level230_test {
 
 using level_test::DragTest;
 
@@ -135,4 +135,4 @@ TEST_F(Level230Test, WatchingAgainWhileRecordingKeepsTheDigits) {
   EXPECT_EQ(correct().size(), 1u);
 }
 
-}  // namespace
+}  // namespace level230_test

@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level231.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level231_test {
 
 using level_test::DragTest;
 
@@ -102,4 +102,4 @@ TEST_F(Level231Test, TheBranchAlwaysGlidesBackAndAGrabStopsIt) {
   EXPECT_TRUE(correct().empty());
 }
 
-}  // namespace
+}  // namespace level231_test

@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level233.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level233_test {
 
 using level_test::DragTest;
 
@@ -165,4 +165,4 @@ INSTANTIATE_TEST_SUITE_P(
         SortedCase{"BlueUnderYellow", {{"liquid_blue_0", true}, {"liquid_blue_1", true}, {"liquid_yellow_2", true}}, false}),
     [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level233_test

@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level234.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level234_test {
 
 using level_test::DragTest;
 
@@ -172,4 +172,4 @@ INSTANTIATE_TEST_SUITE_P(
                                   Lands::Never}),
     [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level234_test

@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level235.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level235_test {
 
 using engine::Vec2;
 using engine::Vec3;
@@ -113,4 +113,4 @@ TEST_F(Level235Test, SomethingElseAtTheLollipopChangesNothing) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace level235_test

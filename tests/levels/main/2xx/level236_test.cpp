@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level236.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level236_test {
 
 using level_test::DragTest;
 
@@ -131,4 +131,4 @@ TEST_F(Level236Test, ThePathsAreTheMarkersAsTheyStoodAtTheStart) {
   expectWin(landing);
 }
 
-}  // namespace
+}  // namespace level236_test

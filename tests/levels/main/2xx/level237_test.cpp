@@ -11,7 +11,7 @@
 #include "levels/main/2xx/level237.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level237_test {
 
 using level_test::DragTest;
 
@@ -255,4 +255,4 @@ INSTANTIATE_TEST_SUITE_P(Looks, Level237Looks,
                                            LookCase{"DraggedAQuarterSecondTooEarly", 3.7, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level237_test

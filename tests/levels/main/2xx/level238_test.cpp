@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level238.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level238_test {
 
 using level_test::DragTest;
 
@@ -120,4 +120,4 @@ TEST_F(Level238Test, TheCarsRaceRoundAndRoundUntilTheCrossingIsIn) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace level238_test

@@ -7,7 +7,7 @@
 #include "levels/main/2xx/level239.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level239_test {
 
 using level_test::DragTest;
 
@@ -129,4 +129,4 @@ TEST_F(Level239Test, ASecondStabBeforeTheBalloonIsGoneBangsAgain) {
   EXPECT_EQ(playing(bang), 0);
 }
 
-}  // namespace
+}  // namespace level239_test

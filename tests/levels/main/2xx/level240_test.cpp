@@ -11,7 +11,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/main/shared/drops.h"
 
-namespace {
+namespace level240_test {
 
 using engine::Vec2;
 using level_test::DragTest;
@@ -115,4 +115,4 @@ TEST_F(Level240Test, ABalloonLetGoShortOfHerFloatsBackToTheWindow) {
   EXPECT_TRUE(correct().empty());
 }
 
-}  // namespace
+}  // namespace level240_test

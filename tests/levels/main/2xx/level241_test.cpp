@@ -11,7 +11,7 @@
 #include "levels/main/2xx/level241.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level241_test {
 
 using level_test::DragTest;
 
@@ -101,4 +101,4 @@ TEST_F(Level241Test, AButtonPressDragsThePanelAndItsReleaseLeavesItThere) {
   EXPECT_EQ(ended, 0);
 }
 
-}  // namespace
+}  // namespace level241_test

@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level243.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level243_test {
 
 using level_test::DragTest;
 
@@ -123,4 +123,4 @@ TEST_F(Level243Test, TheFallFollowsTheMarkersAsTheyStoodAtTheStart) {
   expectCatAt(fallEnd);
 }
 
-}  // namespace
+}  // namespace level243_test

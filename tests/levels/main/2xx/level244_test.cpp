@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level244.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level244_test {
 
 using level_test::DragTest;
 
@@ -125,4 +125,4 @@ TEST_F(Level244Test, LettingGoUndoesTheStroke) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level244_test

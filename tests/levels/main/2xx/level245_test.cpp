@@ -8,7 +8,7 @@
 #include "levels/main/2xx/level245.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level245_test {
 
 using level_test::DragTest;
 
@@ -102,4 +102,4 @@ TEST_F(Level245Test, PinchedAgainWithTheKeyInTheDoorItOpensOnlyOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level245_test

@@ -11,7 +11,7 @@
 #include "levels/main/2xx/level246.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level246_test {
 
 using level_test::DragTest;
 
@@ -96,4 +96,4 @@ TEST_F(Level246Test, OneActAloneNeverBringsTheFly) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace level246_test

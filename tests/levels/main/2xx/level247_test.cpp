@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level247.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level247_test {
 
 using engine::Vec2;
 using level_test::DragTest;
@@ -146,4 +146,4 @@ TEST_F(Level247Test, APieceTakenOutWithinTheSecondIsNotCounted) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level247_test

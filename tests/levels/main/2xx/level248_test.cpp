@@ -11,7 +11,7 @@
 #include "levels/main/2xx/level248.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level248_test {
 
 using level_test::DragTest;
 
@@ -94,4 +94,4 @@ TEST_F(Level248Test, TheNutInTheHoleBecomesASquirrelAndCountsNothing) {
   EXPECT_TRUE(correct().empty());
 }
 
-}  // namespace
+}  // namespace level248_test

@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level249.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level249_test {
 
 using level_test::DragTest;
 
@@ -122,4 +122,4 @@ TEST_F(Level249Test, AJumpWhileTheCatIsHeldStopsIt) {
   EXPECT_EQ(correct().size(), 1u);
 }
 
-}  // namespace
+}  // namespace level249_test

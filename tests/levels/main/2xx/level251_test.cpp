@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level251.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level251_test {
 
 using level_test::DragTest;
 
@@ -108,4 +108,4 @@ INSTANTIATE_TEST_SUITE_P(ShortDrags, Level251ShortDrags,
                                            ShortDragCase{"Long", 60, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level251_test

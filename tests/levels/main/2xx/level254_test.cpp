@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level254.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level254_test {
 
 using level_test::DragTest;
 
@@ -86,4 +86,4 @@ TEST_F(Level254Test, ACardLetGoElsewhereGlidesHomeAndAGrabStopsTheGlide) {
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace level254_test

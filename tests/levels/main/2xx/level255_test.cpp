@@ -12,7 +12,7 @@
 #include "levels/main/2xx/level255.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level255_test {
 
 using level_test::DragTest;
 using Dir = Level255::Dir;
@@ -132,4 +132,4 @@ TEST_F(Level255Test, TheExitMakesTheManHappyAndWinsOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level255_test

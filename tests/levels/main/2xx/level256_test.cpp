@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level256.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level256_test {
 
 using engine::DeviceOrientation;
 using level_test::DragTest;
@@ -86,4 +86,4 @@ TEST_F(Level256Test, EachBullyFallsToFiveThousandAtFourHundredUnitsASecondEased)
   }
 }
 
-}  // namespace
+}  // namespace level256_test

@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level257.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level257_test {
 
 using level_test::DragTest;
 
@@ -96,4 +96,4 @@ TEST_F(Level257Test, OnlyTheFirstPickUpRustles) {
   EXPECT_EQ(playing(rustle), 1);
 }
 
-}  // namespace
+}  // namespace level257_test

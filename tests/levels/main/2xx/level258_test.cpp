@@ -8,7 +8,7 @@
 #include "levels/main/2xx/level258.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level258_test {
 
 using level_test::DragTest;
 
@@ -128,4 +128,4 @@ TEST_F(Level258Test, TheThirdDirtyPlateWinsHalfASecondLater) {
   EXPECT_EQ(correct().size(), 1u);
 }
 
-}  // namespace
+}  // namespace level258_test

@@ -13,7 +13,7 @@
 #include "levels/main/2xx/level259.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level259_test {
 
 using level_test::DragTest;
 
@@ -126,4 +126,4 @@ INSTANTIATE_TEST_SUITE_P(Hits, Level259Hits,
                                            HitCase{"OnAnythingWithACollider", "Bow", true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level259_test

@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level260.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level260_test {
 
 using level_test::DragTest;
 
@@ -113,4 +113,4 @@ TEST_F(Level260Test, HeLooksBackOnTimeEvenDuringTheWonFight) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level260_test

@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level261.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level261_test {
 
 using level_test::DragTest;
 
@@ -101,4 +101,4 @@ TEST_F(Level261Test, PaintBroughtBackDuringTheFadeChangesNothing) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level261_test

@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level262.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level262_test {
 
 using level_test::DragTest;
 
@@ -126,4 +126,4 @@ TEST_F(Level262Test, TheBranchGlidesBackWhateverItTouched) {
   EXPECT_EQ(sprite(Wizard), "emoji:🧙");
 }
 
-}  // namespace
+}  // namespace level262_test

@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level263.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level263_test {
 
 using level_test::DragTest;
 
@@ -126,4 +126,4 @@ TEST_F(Level263Test, AnAppleWhoseStageTestFailsOnlyCounts) {
   EXPECT_EQ(stagesShown(), "001");
 }
 
-}  // namespace
+}  // namespace level263_test

@@ -13,7 +13,7 @@
 #include "levels/main/2xx/level264.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level264_test {
 
 using level_test::DragTest;
 
@@ -114,4 +114,4 @@ TEST_F(Level264Test, TheFireLightsWhileTheHatIsStillFlying) {
   EXPECT_NEAR(object(HatPath).transform().eulerAngles().z, 25, 0.01f);
 }
 
-}  // namespace
+}  // namespace level264_test

@@ -13,7 +13,7 @@
 #include "levels/main/2xx/level265_2.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level265_2_test {
 
 using level_test::DragTest;
 
@@ -182,4 +182,4 @@ TEST_F(Level265_2Test, TheMiddleDotPulledOutFirstWinsWithTheLastLine) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level265_2_test

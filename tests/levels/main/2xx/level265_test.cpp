@@ -8,7 +8,7 @@
 #include "levels/main/2xx/level265.h"
 #include "levels/main/dot_lines_fixture.h"
 
-namespace {
+namespace level265_test {
 
 using level_test::DotLinesScene;
 using level_test::DotLinesTest;
@@ -86,4 +86,4 @@ TEST_F(Level265Test, ACableLetGoOverNothingShrinksBackToADot) {
   EXPECT_EQ(match(2), 1);
 }
 
-}  // namespace
+}  // namespace level265_test

@@ -11,7 +11,7 @@
 #include "levels/main/2xx/level266.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level266_test {
 
 using level_test::DragTest;
 
@@ -71,4 +71,4 @@ TEST_F(Level266Test, EachEggShowsItsTickOnceAndAllFourWin) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level266_test

@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level267.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level267_test {
 
 using level_test::DragTest;
 
@@ -95,4 +95,4 @@ TEST_F(Level267Test, TheChildCriesEveryFiveSecondsUntilTheHeroArrives) {
   EXPECT_EQ(playing(cry), 0);
 }
 
-}  // namespace
+}  // namespace level267_test

@@ -8,7 +8,7 @@
 #include "levels/main/2xx/level269.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level269_test {
 
 using engine::DeviceOrientation;
 using level_test::DragTest;
@@ -83,4 +83,4 @@ TEST_F(Level269Test, PassesOnTheFrameTheFrameTimesReachTheHold) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level269_test

@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level270.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level270_test {
 
 using level_test::DragTest;
 
@@ -72,4 +72,4 @@ INSTANTIATE_TEST_SUITE_P(Lifts, Level270Lifts,
                                            LiftCase{"Higher", 560, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level270_test

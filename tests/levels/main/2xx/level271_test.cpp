@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level271.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level271_test {
 
 using level_test::DragTest;
 
@@ -115,4 +115,4 @@ TEST_F(Level271Test, BuiltFromTheBottomUpTheKidSmiles) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level271_test

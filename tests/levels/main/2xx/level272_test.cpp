@@ -12,7 +12,7 @@
 #include "levels/main/2xx/level272.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level272_test {
 
 using level_test::DragTest;
 
@@ -122,4 +122,4 @@ TEST_F(Level272Test, BothFreeCoolTheManDownOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level272_test

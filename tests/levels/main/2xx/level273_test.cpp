@@ -11,7 +11,7 @@
 #include "levels/main/2xx/level273.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level273_test {
 
 using level_test::DragTest;
 
@@ -107,4 +107,4 @@ TEST_F(Level273Test, TheMinuteHandFollowsTheFingerTickingAndChangesNothing) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace level273_test

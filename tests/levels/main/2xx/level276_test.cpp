@@ -11,7 +11,7 @@
 #include "levels/main/2xx/level276.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level276_test {
 
 using level_test::DragTest;
 
@@ -157,4 +157,4 @@ TEST_F(Level276Test, PuttingThePlatformBackAfterTheFallIsTooLate) {
   EXPECT_FALSE(falling());
 }
 
-}  // namespace
+}  // namespace level276_test

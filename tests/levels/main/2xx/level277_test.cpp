@@ -8,7 +8,7 @@
 #include "levels/main/2xx/level277.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level277_test {
 
 using level_test::DragTest;
 
@@ -100,4 +100,4 @@ TEST_F(Level277Test, TheBlanketStaysPut) {
   EXPECT_EQ(world(L + "Blanket"), (engine::Vec3{home.x, home.y, 0}));
 }
 
-}  // namespace
+}  // namespace level277_test

@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level278.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level278_test {
 
 using engine::DeviceOrientation;
 using level_test::DragTest;
@@ -105,4 +105,4 @@ TEST_F(Level278Test, PassesThreeSecondsAfterTheTurnWhereverTheCarsAre) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level278_test

@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level279.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level279_test {
 
 using level_test::DragTest;
 
@@ -98,4 +98,4 @@ TEST_F(Level279Test, TheStrikeWinsHalfASecondLater) {
   EXPECT_EQ(correct().size(), 1u);
 }
 
-}  // namespace
+}  // namespace level279_test

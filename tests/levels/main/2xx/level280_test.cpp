@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level280.h"
 #include "levels/level_fixture.h"
 
-namespace {
+namespace level280_test {
 
 using level_test::LevelTest;
 
@@ -132,4 +132,4 @@ TEST_F(Level280Test, TheDoorShowsTheGhostAndWinsOnce) {
   EXPECT_EQ(passes(), 1);
 }
 
-}  // namespace
+}  // namespace level280_test

@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level281.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level281_test {
 
 using level_test::DragTest;
 
@@ -138,4 +138,4 @@ INSTANTIATE_TEST_SUITE_P(Table, Level281Chains,
                          ::testing::Values(ChainCase{"WaterThenDung", true}, ChainCase{"DungThenWater", false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace level281_test

@@ -12,7 +12,7 @@
 #include "levels/main/2xx/level282_fix.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level282_fix_test {
 
 using level_test::DragTest;
 
@@ -83,4 +83,4 @@ INSTANTIATE_TEST_SUITE_P(Table, Level282Drops,
                                            DropCase{"HalfwayDownTheRoad", nullptr, 0, -100, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level282_fix_test

@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level284.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level284_test {
 
 using level_test::DragTest;
 
@@ -128,4 +128,4 @@ TEST_F(Level284Test, AfterAVillageHitTheHillsSwipeUpAgainAndOnlyFourNewStopsWin)
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace level284_test

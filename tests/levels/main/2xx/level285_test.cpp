@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level285.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level285_test {
 
 using level_test::DragTest;
 
@@ -84,4 +84,4 @@ TEST_F(Level285Test, TheShellSwipedAtTheSnakeSavesTheBabies) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level285_test

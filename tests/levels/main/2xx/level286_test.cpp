@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level286.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level286_test {
 
 using level_test::DragTest;
 
@@ -88,4 +88,4 @@ TEST_F(Level286Test, TheBoyTakesTwiceThePositionNotTwiceTheMove) {
   release();
 }
 
-}  // namespace
+}  // namespace level286_test

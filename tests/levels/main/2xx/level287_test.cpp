@@ -11,7 +11,7 @@
 #include "levels/main/2xx/level287.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level287_test {
 
 using level_test::DragTest;
 
@@ -154,4 +154,4 @@ TEST_F(Level287Test, TheFreedCornerWinsOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace level287_test

@@ -11,7 +11,7 @@
 #include "levels/main/2xx/level288.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level288_test {
 
 using level_test::DragTest;
 
@@ -116,4 +116,4 @@ INSTANTIATE_TEST_SUITE_P(Table, Level288Orders,
                          ::testing::Values(CoffeeCase{"CoffeeFirst", true}, CoffeeCase{"WaterFirst", false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace level288_test

@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level289.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level289_test {
 
 using level_test::DragTest;
 
@@ -101,4 +101,4 @@ TEST_F(Level289Test, ShortenedAgainTheLogNoLongerBridges) {
   EXPECT_TRUE(correct().empty());
 }
 
-}  // namespace
+}  // namespace level289_test

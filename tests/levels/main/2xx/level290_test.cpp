@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level290.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level290_test {
 
 using level_test::DragTest;
 
@@ -76,4 +76,4 @@ INSTANTIATE_TEST_SUITE_P(Presses, Level290Presses,
                                            PressCase{"ThirdPressAfterWin", 3, "emoji:🧸", true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level290_test

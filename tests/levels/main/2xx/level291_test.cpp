@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level291.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level291_test {
 
 using level_test::DragTest;
 
@@ -232,4 +232,4 @@ TEST_F(Level291Test, TheKnightsStepsSoundWhileHeIsDraggedAndTheLakeComesToTheFro
   release();
 }
 
-}  // namespace
+}  // namespace level291_test

@@ -12,7 +12,7 @@
 #include "levels/main/2xx/level292.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level292_test {
 
 using level_test::DragTest;
 
@@ -96,4 +96,4 @@ TEST_F(Level292Test, TheQuestionMarkDroppedAnywhereElseFloatsBack) {
   EXPECT_TRUE(correct().empty());
 }
 
-}  // namespace
+}  // namespace level292_test

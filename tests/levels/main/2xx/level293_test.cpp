@@ -8,7 +8,7 @@
 #include "levels/main/2xx/level293.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level293_test {
 
 using level_test::DragTest;
 
@@ -77,4 +77,4 @@ INSTANTIATE_TEST_SUITE_P(Strokes, Level293Strokes,
                                            StrokeCase{"TooShort", {40, 0}, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level293_test

@@ -7,7 +7,7 @@
 #include "levels/main/2xx/level294.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level294_test {
 
 using engine::DeviceOrientation;
 using level_test::DragTest;
@@ -81,4 +81,4 @@ TEST_F(Level294Test, EveryThrowAtHimGrowlsAndAGrabbedThingComesToTheFront) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace level294_test

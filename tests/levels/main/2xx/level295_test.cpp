@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level295.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level295_test {
 
 using level_test::DragTest;
 
@@ -62,4 +62,4 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{"ACornerOnAndOffOnTheWay", {8, 0, 1, 8, 2, 4, 7}, true}),
     [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level295_test

@@ -9,7 +9,7 @@
 #include "levels/main/2xx/level296.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level296_test {
 
 using level_test::DragTest;
 
@@ -189,4 +189,4 @@ TEST_F(Level296Test, StayingInsideThroughTheHalfSecondAfterAMissStartsNoStrike) 
   release();
 }
 
-}  // namespace
+}  // namespace level296_test

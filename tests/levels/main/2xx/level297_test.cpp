@@ -10,7 +10,7 @@
 #include "levels/main/2xx/level297.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace level297_test {
 
 using level_test::DragTest;
 
@@ -152,4 +152,4 @@ INSTANTIATE_TEST_SUITE_P(Wakes, Level297Wakes,
                          ::testing::Values(WakeCase{"RightAway", 0}, WakeCase{"JustBeforeTheSecondHorn", 8.5f}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace level297_test

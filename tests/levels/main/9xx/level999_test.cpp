@@ -4,7 +4,7 @@
 #include "levels/main/9xx/level999.h"
 #include "levels/level_fixture.h"
 
-namespace {
+namespace level999_test {
 
 using Level999Test = level_test::LevelTest;
 
@@ -25,4 +25,4 @@ TEST_F(Level999Test, TheEndOfAStoryMarksTheGameCompletedAndClearsTheReminders) {
   }
 }
 
-}  // namespace
+}  // namespace level999_test

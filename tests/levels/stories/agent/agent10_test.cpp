@@ -10,7 +10,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/agent/agent10.h"
 
-namespace {
+namespace agent10_test {
 
 using level_test::DragTest;
 
@@ -85,4 +85,4 @@ TEST_F(Agent10Test, ASlotHoldsOneLetterAndLetsItGoWhenItsTileLeaves) {
   EXPECT_EQ(object(tile(2) + "/Letter").transform().localPosition(), (engine::Vec3{0, 0, 0}));
 }
 
-}  // namespace
+}  // namespace agent10_test

@@ -8,7 +8,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/agent/agent11.h"
 
-namespace {
+namespace agent11_test {
 
 using level_test::DragTest;
 
@@ -89,4 +89,4 @@ TEST_F(Agent11Test, OnlyAFastScrubOnTheBareSoleCounts) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace agent11_test

@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace agent12_test {
 
 using level_test::DragTest;
 
@@ -91,4 +91,4 @@ TEST_F(Agent12Test, AnAgentDraggedOutUnderABeamIsSeenOnlyWhenABeamReachesHimAgai
   EXPECT_TRUE(runUntil([&] { return !wrong().empty(); }, 1));
 }
 
-}  // namespace
+}  // namespace agent12_test

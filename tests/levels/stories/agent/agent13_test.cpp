@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace agent13_test {
 
 using level_test::DragTest;
 
@@ -86,4 +86,4 @@ TEST_F(Agent13Test, TheCardDroppedElsewhereDoesNothing) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace agent13_test

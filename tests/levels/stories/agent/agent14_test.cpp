@@ -10,7 +10,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/agent/agent14.h"
 
-namespace {
+namespace agent14_test {
 
 using level_test::DragTest;
 
@@ -89,4 +89,4 @@ TEST_F(Agent14Test, AnArrowTurnedAwayAfterTheGreenLocksTheButtonAgain) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace agent14_test

@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace agent15_test {
 
 using level_test::DragTest;
 
@@ -74,4 +74,4 @@ TEST_F(Agent15Test, EachBulletHitsTheAgentThroughItsOwnColliderOnly) {
   }
 }
 
-}  // namespace
+}  // namespace agent15_test

@@ -9,7 +9,7 @@
 #include "engine/object/transform.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace agent16_test {
 
 using level_test::DragTest;
 
@@ -80,4 +80,4 @@ TEST_F(Agent16Test, AClosedGateOrARunningRivalFailsOnce) {
   }
 }
 
-}  // namespace
+}  // namespace agent16_test

@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/agent/agent17.h"
 
-namespace {
+namespace agent17_test {
 
 using level_test::DragTest;
 
@@ -60,4 +60,4 @@ TEST_F(Agent17Test, TheHammerDoesNothingBeforeTheXRay) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace agent17_test

@@ -8,7 +8,7 @@
 #include "levels/level_fixture.h"
 #include "levels/stories/agent/agent18.h"
 
-namespace {
+namespace agent18_test {
 
 using level_test::LevelTest;
 
@@ -70,4 +70,4 @@ TEST_F(Agent18Test, AHelicopterPastTheTankGetsAwayAndFails) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace agent18_test

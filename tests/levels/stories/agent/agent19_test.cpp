@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace agent19_test {
 
 using level_test::DragTest;
 
@@ -70,4 +70,4 @@ TEST_F(Agent19Test, LetGoAwayFromTheEdgeHeCanBeDraggedAgain) {
   EXPECT_GT(runUntilPassed(), 1);
 }
 
-}  // namespace
+}  // namespace agent19_test

@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace agent1_test {
 
 using level_test::DragTest;
 
@@ -66,4 +66,4 @@ TEST_F(Agent1Test, EachTapOpensOrShutsTheCupboardAndWinsNothing) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace agent1_test

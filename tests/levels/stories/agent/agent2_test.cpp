@@ -6,7 +6,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace agent2_test {
 
 using level_test::DragTest;
 
@@ -86,4 +86,4 @@ TEST_F(Agent2Test, ABombLeftOutExplodesOnceAndTheLevelReloads) {
   }
 }
 
-}  // namespace
+}  // namespace agent2_test

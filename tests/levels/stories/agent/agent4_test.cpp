@@ -6,7 +6,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/agent/agent4.h"
 
-namespace {
+namespace agent4_test {
 
 using level_test::DragTest;
 
@@ -99,4 +99,4 @@ TEST_F(Agent4Test, OnlyAPlaceInsideTheWindowWinsWhenTheCarStops) {
   }
 }
 
-}  // namespace
+}  // namespace agent4_test

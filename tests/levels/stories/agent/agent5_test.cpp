@@ -6,7 +6,7 @@
 #include "levels/level_fixture.h"
 #include "levels/stories/agent/agent5.h"
 
-namespace {
+namespace agent5_test {
 
 using level_test::LevelTest;
 
@@ -50,4 +50,4 @@ TEST_F(Agent5Test, AFoundMicrophoneTappedAgainCountsOnce) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace agent5_test

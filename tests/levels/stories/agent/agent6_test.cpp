@@ -8,7 +8,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/agent/agent6.h"
 
-namespace {
+namespace agent6_test {
 
 using level_test::DragTest;
 
@@ -120,4 +120,4 @@ TEST_F(Agent6Test, RedBeforeBlueNeitherWinsNorFailsUntilTheClockRunsOut) {
   expectBlownOnce();
 }
 
-}  // namespace
+}  // namespace agent6_test

@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/agent/agent7.h"
 
-namespace {
+namespace agent7_test {
 
 using level_test::DragTest;
 
@@ -113,4 +113,4 @@ TEST_F(Agent7Test, OnlyAFastScrubWithPowderCounts) {
   }
 }
 
-}  // namespace
+}  // namespace agent7_test

@@ -8,7 +8,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/agent/agent8.h"
 
-namespace {
+namespace agent8_test {
 
 using level_test::DragTest;
 
@@ -86,4 +86,4 @@ TEST_F(Agent8Test, OnlyGlassesMovedMoreThanFiftyWin) {
   }
 }
 
-}  // namespace
+}  // namespace agent8_test

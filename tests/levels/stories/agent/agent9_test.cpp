@@ -8,7 +8,7 @@
 #include "engine/object/transform.h"
 #include "levels/level_fixture.h"
 
-namespace {
+namespace agent9_test {
 
 using level_test::LevelTest;
 
@@ -76,4 +76,4 @@ TEST_F(Agent9Test, TheAgentAtTheEndOfHisStreetFailsOnce) {
   }
 }
 
-}  // namespace
+}  // namespace agent9_test

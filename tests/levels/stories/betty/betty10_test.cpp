@@ -5,7 +5,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/betty/betty10.h"
 
-namespace {
+namespace betty10_test {
 
 using level_test::DragTest;
 
@@ -36,4 +36,4 @@ TEST_F(Betty10Test, TheAppleOnTheRockDoesNothing) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace betty10_test

@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/betty/betty11.h"
 
-namespace {
+namespace betty11_test {
 
 using level_test::DragTest;
 
@@ -87,4 +87,4 @@ TEST_F(Betty11Test, TheBeeFollowsTheHoneyOnlyWhenItIsTakenAway) {
   EXPECT_GT(component<Betty11>("Canvas/Level").beeCurSpeed, 100) << "taken farther, it speeds up again";
 }
 
-}  // namespace
+}  // namespace betty11_test

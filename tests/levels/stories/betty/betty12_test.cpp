@@ -8,7 +8,7 @@
 #include "engine/physics/collider_2d.h"
 #include "levels/stories/betty/betty_fixture.h"
 
-namespace {
+namespace betty12_test {
 
 using betty_test::BettyTest;
 
@@ -70,4 +70,4 @@ TEST_F(Betty12Test, UnbeltedAtThePullSheFliesOutAndTheLevelFailsOnce) {
   }
 }
 
-}  // namespace
+}  // namespace betty12_test

@@ -9,7 +9,7 @@
 #include "engine/physics/collider_2d.h"
 #include "levels/stories/betty/betty_fixture.h"
 
-namespace {
+namespace betty13_test {
 
 using betty_test::BettyTest;
 
@@ -82,4 +82,4 @@ TEST_F(Betty13Test, TheRockOnBettyFailsOnceAndTheLevelReloads) {
   }
 }
 
-}  // namespace
+}  // namespace betty13_test

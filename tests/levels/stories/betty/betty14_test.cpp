@@ -6,7 +6,7 @@
 #include "engine/animation/animator.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace betty14_test {
 
 using level_test::DragTest;
 
@@ -50,4 +50,4 @@ TEST_F(Betty14Test, OneAngryGoatStaysAngryAndAloneDoesNotCharge) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace betty14_test

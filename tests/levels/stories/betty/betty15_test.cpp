@@ -7,7 +7,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/betty/betty15.h"
 
-namespace {
+namespace betty15_test {
 
 using level_test::DragTest;
 
@@ -82,4 +82,4 @@ TEST_F(Betty15Test, APauseKeepsWhatWasDug) {
   EXPECT_EQ(snow(), "emoji:⛰️");
 }
 
-}  // namespace
+}  // namespace betty15_test

@@ -4,7 +4,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace betty16_test {
 
 using level_test::DragTest;
 using engine::DeviceOrientation;
@@ -58,4 +58,4 @@ TEST_F(Betty16Test, TheFishElsewhereDoesNothing) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace betty16_test

@@ -10,7 +10,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/betty/betty17.h"
 
-namespace {
+namespace betty17_test {
 
 using level_test::DragTest;
 
@@ -91,4 +91,4 @@ TEST_F(Betty17Test, TheWhipWithAPairWrongOnlyCracks) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace betty17_test

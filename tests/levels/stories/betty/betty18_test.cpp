@@ -5,7 +5,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/betty/betty18.h"
 
-namespace {
+namespace betty18_test {
 
 using level_test::DragTest;
 
@@ -56,4 +56,4 @@ TEST_F(Betty18Test, WaterLevelsThatDoNotMatchTheIceAreLoggedAndLeaveItStill) {
   EXPECT_EQ(lacking.count, 0);
 }
 
-}  // namespace
+}  // namespace betty18_test

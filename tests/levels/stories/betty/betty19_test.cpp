@@ -9,7 +9,7 @@
 #include "levels/stories/betty/betty_fixture.h"
 #include "levels/stories/betty/betty19.h"
 
-namespace {
+namespace betty19_test {
 
 using betty_test::BettyTest;
 
@@ -83,4 +83,4 @@ TEST_F(Betty19Test, WithoutTheHelmetBettyIsSuckedOutTooAndTheLevelFailsOnce) {
   }
 }
 
-}  // namespace
+}  // namespace betty19_test

@@ -8,7 +8,7 @@
 #include "engine/physics/collider_2d.h"
 #include "levels/stories/betty/betty_fixture.h"
 
-namespace {
+namespace betty1_test {
 
 using betty_test::BettyTest;
 
@@ -89,4 +89,4 @@ TEST_F(Betty1Test, SheTripsOnceAndTheLevelReloads) {
   }
 }
 
-}  // namespace
+}  // namespace betty1_test

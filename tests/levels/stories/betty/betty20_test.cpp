@@ -6,7 +6,7 @@
 #include "levels/stories/betty/betty_fixture.h"
 #include "levels/stories/betty/betty20.h"
 
-namespace {
+namespace betty20_test {
 
 using betty_test::BettyTest;
 
@@ -77,4 +77,4 @@ TEST_F(Betty20Test, ShortOfPlanetsItIsLoggedAndStaysStill) {
   EXPECT_EQ(logged.count("needs 3 planets and 4 asteroids, has 2 and 4"), 1);
 }
 
-}  // namespace
+}  // namespace betty20_test

@@ -7,7 +7,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace betty2_test {
 
 using level_test::DragTest;
 
@@ -119,4 +119,4 @@ TEST_F(Betty2Test, TheRodComesToTheFrontAtEveryDragTheBucketAtItsFirst) {
   EXPECT_TRUE(last("Canvas/Level/Rod"));
 }
 
-}  // namespace
+}  // namespace betty2_test

@@ -10,7 +10,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/betty/betty3.h"
 
-namespace {
+namespace betty3_test {
 
 using level_test::DragTest;
 
@@ -142,4 +142,4 @@ TEST_F(Betty3Test, AMonsterShortOfArmsIsLoggedAndStaysStill) {
   EXPECT_EQ(shipped.count, 1);
 }
 
-}  // namespace
+}  // namespace betty3_test

@@ -7,7 +7,7 @@
 #include "levels/stories/betty/betty_fixture.h"
 #include "levels/stories/betty/betty4.h"
 
-namespace {
+namespace betty4_test {
 
 using betty_test::BettyTest;
 
@@ -91,4 +91,4 @@ TEST_F(Betty4Test, OneLookWithoutTheWoodIsLoggedAndLeavesItStill) {
   EXPECT_FALSE(lacking.bettyRT.get());
 }
 
-}  // namespace
+}  // namespace betty4_test

@@ -6,7 +6,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace betty5_test {
 
 using level_test::DragTest;
 
@@ -79,4 +79,4 @@ TEST_F(Betty5Test, HoldingTheFrog) {
   }
 }
 
-}  // namespace
+}  // namespace betty5_test

@@ -7,7 +7,7 @@
 
 #include "levels/stories/betty/betty_fixture.h"
 
-namespace {
+namespace betty6_test {
 
 using betty_test::BettyTest;
 
@@ -73,4 +73,4 @@ TEST_F(Betty6Test, StandingWhenTheBearComesOrMissedByTheAppleFailsOnce) {
   }
 }
 
-}  // namespace
+}  // namespace betty6_test

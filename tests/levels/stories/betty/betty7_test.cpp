@@ -4,7 +4,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace betty7_test {
 
 using level_test::DragTest;
 
@@ -38,4 +38,4 @@ TEST_F(Betty7Test, TheHiveAnywhereButTheHeadDoesNothing) {
   }
 }
 
-}  // namespace
+}  // namespace betty7_test

@@ -11,7 +11,7 @@
 #include "levels/stories/betty/betty_fixture.h"
 #include "levels/stories/betty/betty8.h"
 
-namespace {
+namespace betty8_test {
 
 using betty_test::BettyTest;
 
@@ -88,4 +88,4 @@ TEST_F(Betty8Test, TheSixthFruitOnTheOldPerchFailsOnceWhenItsDroppingLands) {
   }
 }
 
-}  // namespace
+}  // namespace betty8_test

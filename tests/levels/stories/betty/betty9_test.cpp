@@ -7,7 +7,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace betty9_test {
 
 using level_test::DragTest;
 
@@ -85,4 +85,4 @@ TEST_F(Betty9Test, BothHandsInTheStreamAtOnceCupTogether) {
   }
 }
 
-}  // namespace
+}  // namespace betty9_test

@@ -8,7 +8,7 @@
 #include "core/audio_manager/audio_manager.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace captain_mary1_test {
 
 using level_test::DragTest;
 
@@ -68,4 +68,4 @@ TEST_F(CaptainMary1Test, TheMapOnAnythingButTheBoardChangesNothing) {
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace captain_mary1_test

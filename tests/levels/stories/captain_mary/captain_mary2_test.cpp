@@ -8,7 +8,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/captain_mary/captain_mary2.h"
 
-namespace {
+namespace captain_mary2_test {
 
 using level_test::DragTest;
 
@@ -84,4 +84,4 @@ TEST_F(CaptainMary2Test, WhicheverTaskEndsSecondWinsOnce) {
   }
 }
 
-}  // namespace
+}  // namespace captain_mary2_test

@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/captain_mary/captain_mary3.h"
 
-namespace {
+namespace captain_mary3_test {
 
 using level_test::DragTest;
 
@@ -89,4 +89,4 @@ TEST_F(CaptainMary3Test, TheRocksFailOnceWhateverTheWhirlpoolsAllow) {
   }
 }
 
-}  // namespace
+}  // namespace captain_mary3_test

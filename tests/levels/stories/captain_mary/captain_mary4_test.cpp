@@ -11,7 +11,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/captain_mary/captain_mary4.h"
 
-namespace {
+namespace captain_mary4_test {
 
 using level_test::DragTest;
 
@@ -111,4 +111,4 @@ TEST_F(CaptainMary4Test, AFlatBarrelMissesAndReloadsTwoSecondsAfterTheShot) {
   game.scenes().sceneLoaded.removeListener(key);
 }
 
-}  // namespace
+}  // namespace captain_mary4_test

@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/captain_mary/captain_mary5.h"
 
-namespace {
+namespace captain_mary5_test {
 
 using level_test::DragTest;
 
@@ -71,4 +71,4 @@ TEST_F(CaptainMary5Test, TheFirstSailorOverTheEdgeFallsTheOtherStopsAndTheLevelR
   game.scenes().sceneLoaded.removeListener(key);
 }
 
-}  // namespace
+}  // namespace captain_mary5_test

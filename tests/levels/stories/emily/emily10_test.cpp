@@ -6,7 +6,7 @@
 
 #include "levels/stories/emily/reload_fixture.h"
 
-namespace {
+namespace emily10_test {
 
 using emily_test::ReloadTest;
 
@@ -68,4 +68,4 @@ TEST_F(Emily10Test, TheCowCannotBeMovedOnceTheGateIsOpen) {
   EXPECT_FALSE(dragEnabled(Cow));
 }
 
-}  // namespace
+}  // namespace emily10_test

@@ -9,7 +9,7 @@
 #include "core/components/button_extended.h"
 #include "levels/stories/emily/reload_fixture.h"
 
-namespace {
+namespace emily11_test {
 
 using emily_test::ReloadTest;
 
@@ -122,4 +122,4 @@ TEST_F(Emily11Test, MilkedBeforeSheIsCalmSheKicksOnceAndTheLevelReloads) {
   EXPECT_TRUE(object(Level + "/Emily").activeSelf()) << "the level starts afresh";
 }
 
-}  // namespace
+}  // namespace emily11_test

@@ -7,7 +7,7 @@
 #include "engine/physics/collider_2d.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace emily12_test {
 
 using level_test::DragTest;
 
@@ -70,4 +70,4 @@ TEST_F(Emily12Test, AnOrdinaryHolePeeksOnceAndHidesAgain) {
   EXPECT_NEAR(peeking(Mouse), -1, 0.01f);
 }
 
-}  // namespace
+}  // namespace emily12_test

@@ -7,7 +7,7 @@
 #include "core/components/trigger_emitter.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace emily13_test {
 
 using level_test::DragTest;
 
@@ -114,4 +114,4 @@ TEST_F(Emily13Test, ALemonBeforeTheWaterIsIgnoredAndGoesInLater) {
   ASSERT_TRUE(slideUntil(lemon(0), Pot, [&] { return inPot(0); }));
 }
 
-}  // namespace
+}  // namespace emily13_test

@@ -7,7 +7,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace emily14_test {
 
 using level_test::DragTest;
 
@@ -81,4 +81,4 @@ TEST_F(Emily14Test, AWindowHalfShutNeitherWakesHerNorSounds) {
   ASSERT_TRUE(runUntil([&] { return object(Awake).activeSelf(); }, 1)) << "opened again after the crow";
 }
 
-}  // namespace
+}  // namespace emily14_test

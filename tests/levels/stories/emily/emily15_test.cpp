@@ -7,7 +7,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace emily15_test {
 
 using level_test::DragTest;
 
@@ -84,4 +84,4 @@ TEST_F(Emily15Test, ACutRopeCountsOnceAndTheTractorWaitsForTheThird) {
   EXPECT_TRUE(dragEnabled(Tractor));
 }
 
-}  // namespace
+}  // namespace emily15_test

@@ -9,7 +9,7 @@
 #include "core/components/rotateable_item.h"
 #include "levels/stories/emily/reload_fixture.h"
 
-namespace {
+namespace emily16_test {
 
 using emily_test::ReloadTest;
 
@@ -124,4 +124,4 @@ TEST_P(Emily16Early, StartedTooSoonTheHorseNeighsAndTheLevelReloadsOnce) {
 INSTANTIATE_TEST_SUITE_P(Missing, Emily16Early, ::testing::Values(true, false),
                          [](const auto& p) { return std::string(p.param ? "ABaleShort" : "NoLever"); });
 
-}  // namespace
+}  // namespace emily16_test

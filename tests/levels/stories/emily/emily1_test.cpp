@@ -8,7 +8,7 @@
 #include "core/components/trigger_emitter.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace emily1_test {
 
 using level_test::DragTest;
 
@@ -103,4 +103,4 @@ TEST_F(Emily1Test, OnlyACobsFirstPickUpIsHeard) {
   EXPECT_EQ(playing(pick), 2);
 }
 
-}  // namespace
+}  // namespace emily1_test

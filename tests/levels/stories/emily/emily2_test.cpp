@@ -7,7 +7,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace emily2_test {
 
 using level_test::DragTest;
 
@@ -78,4 +78,4 @@ TEST_F(Emily2Test, CustomersPlacedApartBeforeTheFirstCheckWinAtOnce) {
   ASSERT_EQ(correct().size(), 1u) << "checked at 0.2 s, won 1 s later";
 }
 
-}  // namespace
+}  // namespace emily2_test

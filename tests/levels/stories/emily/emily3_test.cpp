@@ -9,7 +9,7 @@
 #include "core/components/trigger_emitter.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace emily3_test {
 
 using level_test::DragTest;
 
@@ -129,4 +129,4 @@ TEST_F(Emily3Test, TheClosedBoxHidesTheShearsAndWoolDroppedElsewhereStays) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace emily3_test

@@ -5,7 +5,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace emily4_test {
 
 using level_test::DragTest;
 
@@ -67,4 +67,4 @@ INSTANTIATE_TEST_SUITE_P(Hay, Emily4Size,
                                            Size{"Larger", 1.5f, true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-}  // namespace
+}  // namespace emily4_test

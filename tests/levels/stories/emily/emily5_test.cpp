@@ -7,7 +7,7 @@
 #include "core/components/trigger_emitter.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace emily5_test {
 
 using level_test::DragTest;
 
@@ -96,4 +96,4 @@ TEST_F(Emily5Test, TheTapCannotBeTakenWhileTheCowSleeps) {
   EXPECT_TRUE(bloomed());
 }
 
-}  // namespace
+}  // namespace emily5_test

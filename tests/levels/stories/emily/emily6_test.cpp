@@ -10,7 +10,7 @@
 #include "engine/physics/collider_2d.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace emily6_test {
 
 using level_test::DragTest;
 
@@ -132,4 +132,4 @@ TEST_P(Emily6Early, TheTopBreadTooSoonSpillsAllAndTheLevelPlaysAgain) {
 INSTANTIATE_TEST_SUITE_P(Fillings, Emily6Early, ::testing::Values(0, 2),
                          [](const auto& p) { return std::to_string(p.param) + "Fillings"; });
 
-}  // namespace
+}  // namespace emily6_test

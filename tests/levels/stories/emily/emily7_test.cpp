@@ -9,7 +9,7 @@
 #include "engine/physics/collider_2d.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace emily7_test {
 
 using level_test::DragTest;
 
@@ -93,4 +93,4 @@ TEST_F(Emily7Test, ABudVisitedBeforeThePollenBloomsLater) {
   EXPECT_EQ(passes(), 0) << "one bud of three";
 }
 
-}  // namespace
+}  // namespace emily7_test

@@ -7,7 +7,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace emily8_test {
 
 using level_test::DragTest;
 
@@ -81,4 +81,4 @@ TEST_F(Emily8Test, TheBeeFliesOffAndTheLevelIsWonOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace emily8_test

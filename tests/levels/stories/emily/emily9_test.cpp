@@ -9,7 +9,7 @@
 
 #include "levels/stories/emily/reload_fixture.h"
 
-namespace {
+namespace emily9_test {
 
 using emily_test::ReloadTest;
 
@@ -121,4 +121,4 @@ TEST_F(Emily9Test, AWrongPitFailsOnceAndReloadsEvenForTwoWrongFalls) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace emily9_test

@@ -8,7 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace family10_test {
 
 using level_test::DragTest;
 
@@ -60,4 +60,4 @@ TEST_F(Family10Test, TheSofaFallsBackAtEveryReleaseAndHidesTheModem) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace family10_test

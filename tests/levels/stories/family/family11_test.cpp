@@ -10,7 +10,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/family/family11.h"
 
-namespace {
+namespace family11_test {
 
 using level_test::DragTest;
 
@@ -104,4 +104,4 @@ TEST_F(Family11Test, TheEighthCoinWinsAfterHalfASecondFromThePiggyBankAndASecond
   }
 }
 
-}  // namespace
+}  // namespace family11_test

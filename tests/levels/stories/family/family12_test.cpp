@@ -10,7 +10,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/family/reload_watch.h"
 
-namespace {
+namespace family12_test {
 
 using level_test::DragTest;
 
@@ -74,4 +74,4 @@ TEST_F(Family12Test, TheHotTapSteamsTheRoomUpAndReloadsOnce) {
   reload.expectOneReload(2);
 }
 
-}  // namespace
+}  // namespace family12_test

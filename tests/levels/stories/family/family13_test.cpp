@@ -11,7 +11,7 @@
 #include "levels/stories/family/reload_watch.h"
 #include "levels/stories/family/family13.h"
 
-namespace {
+namespace family13_test {
 
 using level_test::DragTest;
 
@@ -112,4 +112,4 @@ TEST_F(Family13Test, TheTeddyVacuumedUpReloadsOnceEvenWithACrumbAfterIt) {
   reload.expectOneReload(2);
 }
 
-}  // namespace
+}  // namespace family13_test

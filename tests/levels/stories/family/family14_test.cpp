@@ -11,7 +11,7 @@
 #include "levels/stories/family/reload_watch.h"
 #include "levels/stories/family/family14.h"
 
-namespace {
+namespace family14_test {
 
 using level_test::DragTest;
 
@@ -104,4 +104,4 @@ TEST_F(Family14Test, ArmsNotWideEnoughWhenTheAnimationEndsReloadOnce) {
   }
 }
 
-}  // namespace
+}  // namespace family14_test

@@ -10,7 +10,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/family/reload_watch.h"
 
-namespace {
+namespace family15_test {
 
 using level_test::DragTest;
 
@@ -70,4 +70,4 @@ TEST_F(Family15Test, TheBabyReachingTheTelevisionReloadsOnce) {
   reload.expectOneReload();
 }
 
-}  // namespace
+}  // namespace family15_test

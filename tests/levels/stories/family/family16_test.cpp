@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/family/family16.h"
 
-namespace {
+namespace family16_test {
 
 using level_test::DragTest;
 
@@ -72,4 +72,4 @@ TEST_F(Family16Test, TwoBallsNeverRollTogetherAndTheBoyTakesNeither) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace family16_test

@@ -10,7 +10,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/family/family17.h"
 
-namespace {
+namespace family17_test {
 
 using level_test::DragTest;
 
@@ -87,4 +87,4 @@ TEST_F(Family17Test, AHeadPushedBackIntoTheFenceIsStuckAgain) {
   EXPECT_FALSE(script().over);
 }
 
-}  // namespace
+}  // namespace family17_test

@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace family18_test {
 
 using level_test::DragTest;
 
@@ -56,4 +56,4 @@ TEST_F(Family18Test, NosesPressedOneAfterAnotherNeverAllAtOnceDoNothing) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace family18_test

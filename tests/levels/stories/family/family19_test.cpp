@@ -11,7 +11,7 @@
 #include "levels/stories/family/family19.h"
 #include "levels/stories/family/reload_watch.h"
 
-namespace {
+namespace family19_test {
 
 using level_test::DragTest;
 
@@ -115,4 +115,4 @@ TEST_F(Family19Test, TheSecondChildCanBeCombedOnlyOnceTheCombHasLeftTheFirst) {
   EXPECT_TRUE(shown("Kid2Combed"));
 }
 
-}  // namespace
+}  // namespace family19_test

@@ -8,7 +8,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/family/family1.h"
 
-namespace {
+namespace family1_test {
 
 using level_test::DragTest;
 
@@ -99,4 +99,4 @@ TEST_F(Family1Test, TheLastPushWinsWhenItsSlideEndsWhileTheBabyIsStillHeld) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace family1_test

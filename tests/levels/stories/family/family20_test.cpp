@@ -9,7 +9,7 @@
 #include "levels/stories/family/family20.h"
 #include "levels/stories/family/reload_watch.h"
 
-namespace {
+namespace family20_test {
 
 using level_test::DragTest;
 
@@ -79,4 +79,4 @@ TEST_F(Family20Test, AWrongDoorReloadsOnceAndTheOtherDoorsTakeNothingMore) {
   reload.expectOneReload();
 }
 
-}  // namespace
+}  // namespace family20_test

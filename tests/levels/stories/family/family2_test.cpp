@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/family/family2.h"
 
-namespace {
+namespace family2_test {
 
 using level_test::DragTest;
 
@@ -139,4 +139,4 @@ TEST_F(Family2Test, TheIronHissesEverySecondOnlyWhileHeldAtTheLeftEndOverTheTrou
   release();
 }
 
-}  // namespace
+}  // namespace family2_test

@@ -10,7 +10,7 @@
 #include "levels/stories/family/reload_watch.h"
 #include "levels/stories/family/family3.h"
 
-namespace {
+namespace family3_test {
 
 using level_test::DragTest;
 
@@ -74,4 +74,4 @@ TEST_F(Family3Test, AReachedBlockIsSwallowedWithOneWrongEffectAndOneReload) {
   }
 }
 
-}  // namespace
+}  // namespace family3_test

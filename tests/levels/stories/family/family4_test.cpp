@@ -8,7 +8,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/family/family4.h"
 
-namespace {
+namespace family4_test {
 
 using level_test::DragTest;
 
@@ -108,4 +108,4 @@ TEST_F(Family4Test, ThePanStaysPutUntilTheEggHasFriedForTwoSeconds) {
   EXPECT_FALSE(dragEnabled(Level + "tava"));
 }
 
-}  // namespace
+}  // namespace family4_test

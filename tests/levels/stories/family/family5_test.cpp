@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/family/family5.h"
 
-namespace {
+namespace family5_test {
 
 using level_test::DragTest;
 
@@ -105,4 +105,4 @@ TEST_F(Family5Test, ThePressPlaysTheClunkWhileJammedAndTheTuneWhenFree) {
   }
 }
 
-}  // namespace
+}  // namespace family5_test

@@ -12,7 +12,7 @@
 #include "levels/stories/family/reload_watch.h"
 #include "levels/stories/family/family6.h"
 
-namespace {
+namespace family6_test {
 
 using level_test::DragTest;
 
@@ -115,4 +115,4 @@ TEST_F(Family6Test, AMissingExtraOrWrongSwingFailsTheNextCheckOnceAndReloadsOnce
   }
 }
 
-}  // namespace
+}  // namespace family6_test

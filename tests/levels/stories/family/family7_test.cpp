@@ -10,7 +10,7 @@
 #include "levels/stories/family/reload_watch.h"
 #include "levels/stories/family/family7.h"
 
-namespace {
+namespace family7_test {
 
 using level_test::DragTest;
 
@@ -74,4 +74,4 @@ TEST_F(Family7Test, TheChairPulledWhileTheBoyIsStillOnItMakesHimFallWithOneReloa
   }
 }
 
-}  // namespace
+}  // namespace family7_test

@@ -11,7 +11,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/family/family8.h"
 
-namespace {
+namespace family8_test {
 
 using level_test::DragTest;
 
@@ -99,4 +99,4 @@ TEST_F(Family8Test, AHeadDroppedOnAnotherKnocksItOffAndOnItsOwnPlaceDoesNothing)
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace family8_test

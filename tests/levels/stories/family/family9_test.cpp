@@ -7,7 +7,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/family/family9.h"
 
-namespace {
+namespace family9_test {
 
 using level_test::DragTest;
 
@@ -51,4 +51,4 @@ TEST_F(Family9Test, TheDayInOrderWinsOnceAndTheHeldPictureSlidesHome) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace family9_test

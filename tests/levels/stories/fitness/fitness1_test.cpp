@@ -8,7 +8,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/fitness/fitness1.h"
 
-namespace {
+namespace fitness1_test {
 
 using level_test::DragTest;
 
@@ -79,4 +79,4 @@ TEST_F(Fitness1Test, AShakeStillRunningEndsBeforeTheNextSoTheShelfStaysPut) {
   EXPECT_NEAR(anchored("Canvas/Level/Shelf").y, shelf.y, 0.01);
 }
 
-}  // namespace
+}  // namespace fitness1_test

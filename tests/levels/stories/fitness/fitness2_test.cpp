@@ -5,7 +5,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/fitness/fitness2.h"
 
-namespace {
+namespace fitness2_test {
 
 using level_test::DragTest;
 
@@ -92,4 +92,4 @@ TEST_F(Fitness2Test, HeFacesTheWayHeRunsAndTheFaceFollowsTheBurgerBeforeTheChase
   }
 }
 
-}  // namespace
+}  // namespace fitness2_test

@@ -6,7 +6,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/fitness/fitness3.h"
 
-namespace {
+namespace fitness3_test {
 
 using level_test::DragTest;
 
@@ -92,4 +92,4 @@ TEST_F(Fitness3Test, CindyLetInShutsTheDoorAndTheLevelFailsOnce) {
   }
 }
 
-}  // namespace
+}  // namespace fitness3_test

@@ -8,7 +8,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/fitness/fitness4.h"
 
-namespace {
+namespace fitness4_test {
 
 using level_test::DragTest;
 
@@ -95,4 +95,4 @@ TEST_F(Fitness4Test, TooFewPlatformsAreLoggedAndLeaveTheLevelStill) {
   EXPECT_EQ(short_.currentStep, 0);
 }
 
-}  // namespace
+}  // namespace fitness4_test

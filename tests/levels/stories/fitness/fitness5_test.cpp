@@ -7,7 +7,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/fitness/fitness5.h"
 
-namespace {
+namespace fitness5_test {
 
 using level_test::DragTest;
 
@@ -63,4 +63,4 @@ TEST_F(Fitness5Test, TheBasinAloneOrTheWaterOnTheWrongSpotDoNothing) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace fitness5_test

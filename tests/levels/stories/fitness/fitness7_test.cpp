@@ -7,7 +7,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/fitness/fitness7.h"
 
-namespace {
+namespace fitness7_test {
 
 using level_test::DragTest;
 
@@ -52,4 +52,4 @@ TEST_F(Fitness7Test, DroppedBesideHerNothingChanges) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace fitness7_test

@@ -8,7 +8,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/fitness/fitness9.h"
 
-namespace {
+namespace fitness9_test {
 
 using level_test::DragTest;
 
@@ -52,4 +52,4 @@ TEST_F(Fitness9Test, TheBandStretchesAndTurnsAfterItsHandle) {
   EXPECT_NEAR(band.localEulerAngles().z, std::fmod(std::atan2(v.y, v.x) * 180 / 3.14159265 + 360, 360), 0.05);
 }
 
-}  // namespace
+}  // namespace fitness9_test

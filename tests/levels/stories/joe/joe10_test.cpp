@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/joe/joe10.h"
 
-namespace {
+namespace joe10_test {
 
 using level_test::DragTest;
 
@@ -69,4 +69,4 @@ TEST_F(Joe10Test, TheCanDroppedElsewhereComesBackUnused) {
   EXPECT_FALSE(taking());
 }
 
-}  // namespace
+}  // namespace joe10_test

@@ -7,7 +7,7 @@
 #include "core/components/button_extended.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace joe11_test {
 
 using level_test::DragTest;
 
@@ -70,4 +70,4 @@ TEST_F(Joe11Test, TheSlipperGrowsOnlyWhileItsHandleIsAwayFromItsAnchor) {
   EXPECT_FALSE(dragEnabled(Slipper));
 }
 
-}  // namespace
+}  // namespace joe11_test

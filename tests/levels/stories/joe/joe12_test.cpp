@@ -8,7 +8,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/joe/joe12.h"
 
-namespace {
+namespace joe12_test {
 
 using level_test::DragTest;
 
@@ -72,4 +72,4 @@ TEST_F(Joe12Test, TheLidOpenedWithoutJoeJustOpensThenFlingsHimOnceHeStandsOnIt) 
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace joe12_test

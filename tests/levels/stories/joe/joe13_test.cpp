@@ -6,7 +6,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace joe13_test {
 
 using level_test::DragTest;
 
@@ -64,4 +64,4 @@ TEST_F(Joe13Test, OnePadAtATimeDoesNothing) {
   }
 }
 
-}  // namespace
+}  // namespace joe13_test

@@ -10,7 +10,7 @@
 #include "levels/stories/joe/reload_count.h"
 #include "levels/stories/joe/joe14.h"
 
-namespace {
+namespace joe14_test {
 
 using level_test::DragTest;
 
@@ -67,4 +67,4 @@ TEST_F(Joe14Test, AMissOrAHitWolfLosesOnceWhenTheTimeIsUp) {
   }
 }
 
-}  // namespace
+}  // namespace joe14_test

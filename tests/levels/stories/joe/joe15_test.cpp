@@ -7,7 +7,7 @@
 #include "core/components/button_extended.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace joe15_test {
 
 using level_test::DragTest;
 
@@ -58,4 +58,4 @@ TEST_F(Joe15Test, HookedTheMummySpinsFreeAndTheNextArrowWinsOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace joe15_test

@@ -9,7 +9,7 @@
 #include "levels/stories/joe/reload_count.h"
 #include "levels/stories/joe/joe16.h"
 
-namespace {
+namespace joe16_test {
 
 using level_test::DragTest;
 
@@ -104,4 +104,4 @@ TEST_F(Joe16Test, PopsComeBetweenHalfASecondAndTwoAndAHalf) {
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(rose[i]) << items[i];
 }
 
-}  // namespace
+}  // namespace joe16_test

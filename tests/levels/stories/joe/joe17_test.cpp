@@ -11,7 +11,7 @@
 #include "levels/stories/joe/reload_count.h"
 #include "levels/stories/joe/joe17.h"
 
-namespace {
+namespace joe17_test {
 
 using level_test::DragTest;
 
@@ -89,4 +89,4 @@ TEST_F(Joe17Test, ArrowsBounceOffTheTrollAndComeBack) {
   EXPECT_FALSE(level().over);
 }
 
-}  // namespace
+}  // namespace joe17_test

@@ -9,7 +9,7 @@
 #include "levels/stories/joe/reload_count.h"
 #include "levels/stories/joe/joe18.h"
 
-namespace {
+namespace joe18_test {
 
 using level_test::DragTest;
 
@@ -83,4 +83,4 @@ TEST_F(Joe18Test, LowerFiguresAreDrawnInFront) {
   EXPECT_GT(object(Zombie).transform().siblingIndex(), object(Wolf2).transform().siblingIndex());
 }
 
-}  // namespace
+}  // namespace joe18_test

@@ -11,7 +11,7 @@
 #include "levels/stories/joe/reload_count.h"
 #include "levels/stories/joe/joe19.h"
 
-namespace {
+namespace joe19_test {
 
 using level_test::DragTest;
 
@@ -70,4 +70,4 @@ TEST_F(Joe19Test, AnyOtherWayRoundTheSkeletonsReachJoeAndLoseOnce) {
   reloads.expectOnce();
 }
 
-}  // namespace
+}  // namespace joe19_test

@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/joe/joe1.h"
 
-namespace {
+namespace joe1_test {
 
 using level_test::DragTest;
 
@@ -99,4 +99,4 @@ TEST_F(Joe1Test, APieceOutOfOrderStaysWhereItIsLetGo) {
   }
 }
 
-}  // namespace
+}  // namespace joe1_test

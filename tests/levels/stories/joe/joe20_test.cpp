@@ -8,7 +8,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/joe/joe20.h"
 
-namespace {
+namespace joe20_test {
 
 using level_test::DragTest;
 
@@ -80,4 +80,4 @@ TEST_F(Joe20Test, AColdStickLightsNothing) {
   EXPECT_FALSE(dragEnabled(Pit));
 }
 
-}  // namespace
+}  // namespace joe20_test

@@ -7,7 +7,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace joe2_test {
 
 using level_test::DragTest;
 
@@ -61,4 +61,4 @@ TEST_F(Joe2Test, TheTrapAnywhereElseStaysThereAndPricksNothing) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace joe2_test

@@ -7,7 +7,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace joe3_test {
 
 using level_test::DragTest;
 
@@ -53,4 +53,4 @@ TEST_F(Joe3Test, TheEdgeIsAtExactlyMinus645) {
   }
 }
 
-}  // namespace
+}  // namespace joe3_test

@@ -7,7 +7,7 @@
 #include "engine/text/label.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace joe4_test {
 
 using level_test::DragTest;
 
@@ -71,4 +71,4 @@ TEST_F(Joe4Turkish, BothLabelsOfTheWordSpeakTheLanguage) {
   EXPECT_EQ(component<engine::Label>(Slot).text(), "BEDAVA");
 }
 
-}  // namespace
+}  // namespace joe4_test

@@ -9,7 +9,7 @@
 #include "engine/animation/animator.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace joe5_test {
 
 using level_test::DragTest;
 
@@ -82,4 +82,4 @@ TEST_F(Joe5Test, TheBarrelTakenOutOfThePathBeforeTheShotDoesNotBlow) {
   EXPECT_TRUE(dragEnabled(Barrel));
 }
 
-}  // namespace
+}  // namespace joe5_test

@@ -10,7 +10,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/joe/joe6.h"
 
-namespace {
+namespace joe6_test {
 
 using level_test::DragTest;
 
@@ -109,4 +109,4 @@ TEST_F(Joe6Test, TheEdgesOfTheGreenAndOfTheBar) {
   }
 }
 
-}  // namespace
+}  // namespace joe6_test

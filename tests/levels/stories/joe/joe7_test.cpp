@@ -10,7 +10,7 @@
 #include "levels/stories/joe/reload_count.h"
 #include "levels/stories/joe/joe7.h"
 
-namespace {
+namespace joe7_test {
 
 using level_test::DragTest;
 
@@ -99,4 +99,4 @@ TEST_F(Joe7Test, LowerFiguresAreDrawnInFrontAndZombiesFaceJoe) {
   EXPECT_EQ(object(Street + "/zombie3").transform().localScale().x, 1) << "right of Joe";
 }
 
-}  // namespace
+}  // namespace joe7_test

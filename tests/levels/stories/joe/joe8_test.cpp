@@ -11,7 +11,7 @@
 #include "levels/stories/joe/reload_count.h"
 #include "levels/stories/joe/joe8.h"
 
-namespace {
+namespace joe8_test {
 
 using level_test::DragTest;
 
@@ -90,4 +90,4 @@ TEST_F(Joe8Test, OnlyTheHeadInHandMovesByPhysics) {
   release();
 }
 
-}  // namespace
+}  // namespace joe8_test

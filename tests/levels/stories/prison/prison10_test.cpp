@@ -6,7 +6,7 @@
 
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison10_test {
 
 using prison_test::PrisonTest;
 
@@ -74,4 +74,4 @@ TEST_F(Prison10Test, AndyWaitingOverTheCartGoesInWithTheLastTowel) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace prison10_test

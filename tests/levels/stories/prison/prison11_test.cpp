@@ -6,7 +6,7 @@
 
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison11_test {
 
 using prison_test::PrisonTest;
 
@@ -78,4 +78,4 @@ TEST_F(Prison11Test, TheHammerSoundsAtEverySecondBlow) {
   EXPECT_EQ(starts(hit, 2), 2);  // four blows in two seconds
 }
 
-}  // namespace
+}  // namespace prison11_test

@@ -4,7 +4,7 @@
 
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison12_test {
 
 using prison_test::PrisonTest;
 
@@ -86,4 +86,4 @@ TEST_F(Prison12Test, TheVentTouchedAgainDuringATripTakesNoScrew) {
   EXPECT_FALSE(caught());
 }
 
-}  // namespace
+}  // namespace prison12_test

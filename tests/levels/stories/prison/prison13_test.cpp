@@ -8,7 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison13_test {
 
 using prison_test::PrisonTest;
 
@@ -82,4 +82,4 @@ TEST_F(Prison13Test, BumpingIntoABoxStopsAndyAndFails) {
   expectOneFailure(2);
 }
 
-}  // namespace
+}  // namespace prison13_test

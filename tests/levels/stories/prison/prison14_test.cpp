@@ -8,7 +8,7 @@
 #include "core/components/button_extended.h"
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison14_test {
 
 using prison_test::PrisonTest;
 
@@ -95,4 +95,4 @@ TEST_F(Prison14Test, TheMouseComesOutOnce) {
   EXPECT_LT(anchored(L + "Guard").y, y) << "he keeps running, no second jump";
 }
 
-}  // namespace
+}  // namespace prison14_test

@@ -5,7 +5,7 @@
 #include "core/components/button_extended.h"
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison15_test {
 
 using prison_test::PrisonTest;
 
@@ -60,4 +60,4 @@ TEST_F(Prison15Test, TheDecoyOutOfTheExitFailsHalfASecondAfterIt) {
   expectOneFailure(2);
 }
 
-}  // namespace
+}  // namespace prison15_test

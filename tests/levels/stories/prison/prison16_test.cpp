@@ -9,7 +9,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison16_test {
 
 using prison_test::PrisonTest;
 
@@ -61,4 +61,4 @@ TEST_F(Prison16Test, TakingABoxOffTheStackSwitchesTheRopeOff) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace prison16_test

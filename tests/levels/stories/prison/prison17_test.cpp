@@ -4,7 +4,7 @@
 
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison17_test {
 
 using prison_test::PrisonTest;
 
@@ -58,4 +58,4 @@ TEST_F(Prison17Test, OutOfTurnTheGunDoesNothing) {
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace prison17_test

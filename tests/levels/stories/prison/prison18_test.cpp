@@ -5,7 +5,7 @@
 #include "core/components/button_extended.h"
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison18_test {
 
 using prison_test::PrisonTest;
 
@@ -66,4 +66,4 @@ TEST_F(Prison18Test, OutsideTheOpenSpellTheStrongManDoesNothingAndTheDoorReopens
   }
 }
 
-}  // namespace
+}  // namespace prison18_test

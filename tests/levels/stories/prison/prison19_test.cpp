@@ -7,7 +7,7 @@
 
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison19_test {
 
 using prison_test::PrisonTest;
 
@@ -78,4 +78,4 @@ TEST_F(Prison19Test, TwoCoversOnOneHoleAndNoneOnAnotherPassNothing) {
   EXPECT_GT(runUntilPassed(), 0);
 }
 
-}  // namespace
+}  // namespace prison19_test

@@ -7,7 +7,7 @@
 #include "core/components/button_extended.h"
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison1_test {
 
 using prison_test::PrisonTest;
 
@@ -89,4 +89,4 @@ TEST_F(Prison1Test, APhotoOfTheWrongPoseFailsOnceAfterItsFlash) {
   }
 }
 
-}  // namespace
+}  // namespace prison1_test

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison20_test {
 
 using prison_test::PrisonTest;
 
@@ -86,4 +86,4 @@ TEST_F(Prison20Test, TheGuardSeesFromHisBoundOn) {
   }
 }
 
-}  // namespace
+}  // namespace prison20_test

@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison2_test {
 
 using prison_test::PrisonTest;
 
@@ -96,4 +96,4 @@ TEST_F(Prison2Test, TheLaughComesAtTheFirstFourthAndSeventhStartOfARun) {
   EXPECT_EQ(laughed, (std::vector<int>{1, 4, 7}));
 }
 
-}  // namespace
+}  // namespace prison2_test

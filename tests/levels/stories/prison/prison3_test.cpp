@@ -4,7 +4,7 @@
 
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison3_test {
 
 using prison_test::PrisonTest;
 
@@ -71,4 +71,4 @@ TEST_F(Prison3Test, TheThrowIsHighFromFiftyBelowTheTop) {
   }
 }
 
-}  // namespace
+}  // namespace prison3_test

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison4_test {
 
 using prison_test::PrisonTest;
 
@@ -85,4 +85,4 @@ TEST_F(Prison4Test, OneConstructionAloneWinsNothing) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace prison4_test

@@ -4,7 +4,7 @@
 
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison5_test {
 
 using prison_test::PrisonTest;
 
@@ -49,4 +49,4 @@ TEST_F(Prison5Test, TheLoafWithoutTheSawChangesNothingAndLaterWins) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace prison5_test

@@ -4,7 +4,7 @@
 
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison6_test {
 
 using prison_test::PrisonTest;
 
@@ -70,4 +70,4 @@ TEST_F(Prison6Test, TheLookOutZoneIncludesItsBounds) {
   }
 }
 
-}  // namespace
+}  // namespace prison6_test

@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison7_test {
 
 using prison_test::PrisonTest;
 
@@ -104,4 +104,4 @@ TEST_F(Prison7Test, TheLidDecidesWhatTheToiletTakes) {
   }
 }
 
-}  // namespace
+}  // namespace prison7_test

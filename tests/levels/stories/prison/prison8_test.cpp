@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison8_test {
 
 using prison_test::PrisonTest;
 
@@ -83,4 +83,4 @@ TEST_F(Prison8Test, ACopWhoseViewReachesAndyFailsOnce) {
   }
 }
 
-}  // namespace
+}  // namespace prison8_test

@@ -8,7 +8,7 @@
 #include "core/components/draggable_item.h"
 #include "levels/stories/prison/prison_fixture.h"
 
-namespace {
+namespace prison9_test {
 
 using prison_test::PrisonTest;
 
@@ -95,4 +95,4 @@ TEST_F(Prison9Test, APinStaysSetFrom140Up) {
   }
 }
 
-}  // namespace
+}  // namespace prison9_test

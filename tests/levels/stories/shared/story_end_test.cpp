@@ -11,7 +11,7 @@
 
 using story_test::StoryTest;
 
-namespace {
+namespace story_end_test {
 
 // What a plain script keeps: its guard flag and the resets it has done.
 struct Script {
@@ -104,4 +104,4 @@ TEST_F(StoryTest, WinAfterComesAfterItsSecondsUnlessTheLevelIsHiddenFirst) {
   EXPECT_EQ(passes(), 1);
 }
 
-}  // namespace
+}  // namespace story_end_test

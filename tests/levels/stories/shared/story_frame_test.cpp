@@ -8,7 +8,7 @@
 using story_test::FrameLevel;
 using story_test::StoryTest;
 
-namespace {
+namespace story_frame_test {
 
 constexpr double kFrame = harness::Game::kStep;
 
@@ -123,4 +123,4 @@ TEST_F(StoryTest, WinWithNoDelayShowsItsEffectOnTheNextFrameAtTheEarliest) {
   EXPECT_EQ(passes(), 1);
 }
 
-}  // namespace
+}  // namespace story_frame_test

@@ -6,7 +6,7 @@
 #include "levels/stories/shared/story_fixture.h"
 #include "levels/stories/shared/story_names.h"
 
-namespace {
+namespace story_names_test {
 
 struct NameCase {
   const char* name;
@@ -50,4 +50,4 @@ TEST(StoryNames, ACollisionWithoutACollidersObjectMatchesNothing) {
   EXPECT_FALSE(StoryNames::Has(none, ""));
 }
 
-}  // namespace
+}  // namespace story_names_test

@@ -6,7 +6,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace smith_joe1_test {
 
 using level_test::DragTest;
 
@@ -85,4 +85,4 @@ TEST_F(SmithJoe1Test, TheCrabGetsInOnlyWhenItEntersTheUncoveredHole) {
   }
 }
 
-}  // namespace
+}  // namespace smith_joe1_test

@@ -4,7 +4,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace smith_joe2_test {
 
 using level_test::DragTest;
 
@@ -85,4 +85,4 @@ TEST_F(SmithJoe2Test, EachMineBlowsTheFloatUpOnceAndTheLevelReloads) {
   }
 }
 
-}  // namespace
+}  // namespace smith_joe2_test

@@ -6,7 +6,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace smith_joe3_test {
 
 using level_test::DragTest;
 
@@ -109,4 +109,4 @@ TEST_F(SmithJoe3Test, TheSnakeHissesAtOnceThenEveryTenSecondsOnlyWhileOut) {
   EXPECT_EQ(playing(hiss), 0) << "a later way out waits for the next ten seconds";
 }
 
-}  // namespace
+}  // namespace smith_joe3_test

@@ -7,7 +7,7 @@
 
 #include "levels/stories/tom/tom_test.h"
 
-namespace {
+namespace tom10_test {
 
 using tom_test::TomTest;
 
@@ -77,4 +77,4 @@ TEST_F(Tom10Test, TheKeyOnAnythingButTheLockDoesNothing) {
   EXPECT_TRUE(object(Level + "/CageClosed").activeSelf());
 }
 
-}  // namespace
+}  // namespace tom10_test

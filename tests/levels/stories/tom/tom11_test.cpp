@@ -8,7 +8,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace tom11_test {
 
 using level_test::DragTest;
 
@@ -98,4 +98,4 @@ TEST_F(Tom11Test, TheBucketComesBackSpentAfterTheGuardFalls) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace tom11_test

@@ -11,7 +11,7 @@
 #include "levels/stories/tom/tom_test.h"
 #include "levels/stories/tom/tom12.h"
 
-namespace {
+namespace tom12_test {
 
 using engine::DeviceOrientation;
 using tom_test::TomTest;
@@ -106,4 +106,4 @@ INSTANTIATE_TEST_SUITE_P(Tom12, Tom12Edges,
                                            EdgeCase{"AboveTheTop", 450.5f, true}, EdgeCase{"BelowTheBottom", 189.5f, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace tom12_test

@@ -6,7 +6,7 @@
 
 #include "levels/stories/tom/tom_test.h"
 
-namespace {
+namespace tom13_test {
 
 using tom_test::TomTest;
 
@@ -47,4 +47,4 @@ TEST_F(Tom13Test, HerSocksBroughtToTomWarmHimAndWinOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace tom13_test

@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace tom14_test {
 
 using level_test::DragTest;
 
@@ -94,4 +94,4 @@ INSTANTIATE_TEST_SUITE_P(Tom14, Tom14Edges,
                                            LineCase{"PastTheRightEnd", 50.5f, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace tom14_test

@@ -7,7 +7,7 @@
 
 #include "levels/stories/tom/tom_test.h"
 
-namespace {
+namespace tom16_test {
 
 using tom_test::TomTest;
 
@@ -96,4 +96,4 @@ TEST_F(Tom16Test, TomKeptNextToTheMonkeyKeepsItCircling) {
   release();
 }
 
-}  // namespace
+}  // namespace tom16_test

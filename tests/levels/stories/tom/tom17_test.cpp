@@ -8,7 +8,7 @@
 #include "engine/animation/animator.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace tom17_test {
 
 using level_test::DragTest;
 
@@ -70,4 +70,4 @@ TEST_F(Tom17Test, TheSmokeAtTheSmallSunSendsTheBirdAndWinsOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace tom17_test

@@ -9,7 +9,7 @@
 #include "core/components/button_extended.h"
 #include "levels/stories/tom/tom_test.h"
 
-namespace {
+namespace tom18_test {
 
 using tom_test::TomTest;
 
@@ -88,4 +88,4 @@ TEST_F(Tom18Test, WithOneHoleLeftTheLastMoleScaresTheLionAndTheMeatWinsOnce) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace tom18_test

@@ -7,7 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace tom1_test {
 
 using level_test::DragTest;
 
@@ -119,4 +119,4 @@ TEST_F(Tom1Test, StillnessThenMoreRubbingFinishesTheLaugh) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace tom1_test

@@ -9,7 +9,7 @@
 #include "engine/animation/animator.h"
 #include "levels/stories/tom/tom_test.h"
 
-namespace {
+namespace tom20_test {
 
 using tom_test::TomTest;
 
@@ -88,4 +88,4 @@ INSTANTIATE_TEST_SUITE_P(Tom20, Tom20Bends,
                                            BendCase{"ReadAsAFullTurnLess", 320, true}, BendCase{"BentForward", 40, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace tom20_test

@@ -8,7 +8,7 @@
 #include "core/audio_manager/audio_manager.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace tom2_test {
 
 using level_test::DragTest;
 
@@ -49,4 +49,4 @@ TEST_F(Tom2Test, MeatDroppedBesideTomComesBackAndWinsNothing) {
   EXPECT_TRUE(correct().empty());
 }
 
-}  // namespace
+}  // namespace tom2_test

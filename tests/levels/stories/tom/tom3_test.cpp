@@ -8,7 +8,7 @@
 #include "core/components/button_extended.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace tom3_test {
 
 using level_test::DragTest;
 
@@ -78,4 +78,4 @@ TEST_F(Tom3Test, TheWindowClosesAfterTwoSecondsAndAPressMeanwhileDoesNothing) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace tom3_test

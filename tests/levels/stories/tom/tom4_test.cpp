@@ -9,7 +9,7 @@
 
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace tom4_test {
 
 using level_test::DragTest;
 
@@ -89,4 +89,4 @@ TEST_F(Tom4Test, TheFourthMergeWinsWithBallsLeftAndAFifthAddsNothing) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace tom4_test

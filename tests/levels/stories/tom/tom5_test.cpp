@@ -7,7 +7,7 @@
 
 #include "levels/stories/tom/tom_test.h"
 
-namespace {
+namespace tom5_test {
 
 using tom_test::TomTest;
 
@@ -91,4 +91,4 @@ INSTANTIATE_TEST_SUITE_P(Targets, Tom5AwakeTest,
                          ::testing::Values(Target{"Milk", "Milk"}, Target{"TheMansMouth", "Man/mouthTrig"}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace tom5_test

@@ -10,7 +10,7 @@
 #include "core/components/button_extended.h"
 #include "levels/drag_fixture.h"
 
-namespace {
+namespace tom6_test {
 
 using level_test::DragTest;
 
@@ -138,4 +138,4 @@ TEST_F(Tom6Test, LettingGoStartsTheShakingTimeAgain) {
   EXPECT_TRUE(fed());
 }
 
-}  // namespace
+}  // namespace tom6_test

@@ -9,7 +9,7 @@
 #include "core/components/button_extended.h"
 #include "levels/stories/tom/tom_test.h"
 
-namespace {
+namespace tom7_test {
 
 using tom_test::TomTest;
 
@@ -111,4 +111,4 @@ TEST_F(Tom7Test, TheKeyWinsWheneverItReachesTheDoor) {
   expectWinsOnce();
 }
 
-}  // namespace
+}  // namespace tom7_test

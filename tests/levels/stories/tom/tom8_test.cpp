@@ -7,7 +7,7 @@
 
 #include "levels/stories/tom/tom_test.h"
 
-namespace {
+namespace tom8_test {
 
 using tom_test::TomTest;
 using level_test::ShakeCase;
@@ -95,4 +95,4 @@ TEST_F(Tom8Test, ABoneDroppedOnNothingFliesBackAndAGrabStopsItOnTheWay) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace tom8_test

@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "levels/level_fixture.h"
 
-namespace {
+namespace tom999_test {
 
 using level_test::LevelTest;
 
@@ -18,4 +18,4 @@ TEST_F(LevelTest, Tom999EachClickOnTheHouseOpensTheStartScreen) {
   }
 }
 
-}  // namespace
+}  // namespace tom999_test

@@ -8,7 +8,7 @@
 #include "engine/ui/slider.h"
 #include "levels/stories/tom/tom_test.h"
 
-namespace {
+namespace tom9_test {
 
 using tom_test::TomTest;
 
@@ -78,4 +78,4 @@ INSTANTIATE_TEST_SUITE_P(Tom9, Tom9Values,
                                            WakeCase{"Top", 1, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace tom9_test

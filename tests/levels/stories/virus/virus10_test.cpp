@@ -10,7 +10,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/virus/virus10.h"
 
-namespace {
+namespace virus10_test {
 
 using level_test::DragTest;
 
@@ -143,4 +143,4 @@ TEST_F(Virus10Test, TheSixthArmTornOffWithEveryPlaceHeldKillsWhenItHasFlown) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace virus10_test

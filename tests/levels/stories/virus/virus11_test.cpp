@@ -13,7 +13,7 @@
 #include "levels/stories/virus/reload_watch.h"
 #include "levels/stories/virus/virus11.h"
 
-namespace {
+namespace virus11_test {
 
 using level_test::DragTest;
 
@@ -112,4 +112,4 @@ TEST_F(Virus11Test, LeftDownTheSneezeSpraysFailsOnceAndReloads) {
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace virus11_test

@@ -7,7 +7,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/virus/virus1.h"
 
-namespace {
+namespace virus1_test {
 
 using level_test::DragTest;
 
@@ -62,4 +62,4 @@ TEST_F(Virus1Test, TheFirstCheckAfterAFifthOfASecondDecidesByTheSmallestGap) {
   }
 }
 
-}  // namespace
+}  // namespace virus1_test

@@ -13,7 +13,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/virus/virus2.h"
 
-namespace {
+namespace virus2_test {
 
 using level_test::DragTest;
 
@@ -111,4 +111,4 @@ TEST_F(Virus2Test, OneFingerDragsTheMaskAndNeverTurnsIt) {
   EXPECT_GT((anchored(Mask) - from).length(), 200);
 }
 
-}  // namespace
+}  // namespace virus2_test

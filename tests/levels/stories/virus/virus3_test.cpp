@@ -12,7 +12,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/virus/virus3.h"
 
-namespace {
+namespace virus3_test {
 
 using level_test::DragTest;
 
@@ -132,4 +132,4 @@ TEST_F(Virus3Test, EachPressOnTheTapReplaysItsSoundAndTheWater) {
   EXPECT_LT(water.time(), 0.2);  // started afresh
 }
 
-}  // namespace
+}  // namespace virus3_test

@@ -11,7 +11,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/virus/virus4.h"
 
-namespace {
+namespace virus4_test {
 
 using level_test::DragTest;
 
@@ -152,4 +152,4 @@ TEST_F(Virus4Test, ReachingTheFamilyFailsOnceThenAllIsBackInPlaceAndWinnable) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace virus4_test

@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/virus/virus5.h"
 
-namespace {
+namespace virus5_test {
 
 using level_test::DragTest;
 
@@ -105,4 +105,4 @@ TEST_F(Virus5Test, AVirusOutOfTurnSwallowsItAndAllStartsOverInPlace) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace virus5_test

@@ -11,7 +11,7 @@
 #include "levels/stories/virus/reload_watch.h"
 #include "levels/stories/virus/virus6.h"
 
-namespace {
+namespace virus6_test {
 
 using level_test::DragTest;
 
@@ -118,4 +118,4 @@ TEST_F(Virus6Test, AnUncleanParcelAtTheManFailsOnceAndReloads) {
   }
 }
 
-}  // namespace
+}  // namespace virus6_test

@@ -16,7 +16,7 @@
 #include "levels/stories/virus/reload_watch.h"
 #include "levels/stories/virus/virus7.h"
 
-namespace {
+namespace virus7_test {
 
 using level_test::DragTest;
 
@@ -150,4 +150,4 @@ TEST_F(Virus7Test, ARequiredItemLeftOrABadOneEatenFailsOnceAndReloads) {
   }
 }
 
-}  // namespace
+}  // namespace virus7_test

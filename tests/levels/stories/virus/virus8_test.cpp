@@ -10,7 +10,7 @@
 #include "levels/stories/virus/reload_watch.h"
 #include "levels/stories/virus/virus8.h"
 
-namespace {
+namespace virus8_test {
 
 using level_test::DragTest;
 
@@ -115,4 +115,4 @@ TEST_F(Virus8Test, LowerPeopleAndBarriersAreDrawnInFront) {
   EXPECT_EQ(object(barrier(1)).transform().siblingIndex(), 4);
 }
 
-}  // namespace
+}  // namespace virus8_test

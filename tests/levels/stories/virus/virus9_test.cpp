@@ -11,7 +11,7 @@
 #include "levels/stories/virus/reload_watch.h"
 #include "levels/stories/virus/virus9.h"
 
-namespace {
+namespace virus9_test {
 
 using level_test::DragTest;
 
@@ -117,4 +117,4 @@ TEST_F(Virus9Test, CaughtTheBurgerFailsOnceAndTheLevelReloads) {
   }
 }
 
-}  // namespace
+}  // namespace virus9_test
