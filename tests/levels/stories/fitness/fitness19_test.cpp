@@ -9,6 +9,7 @@
 #include "core/components/follow_rect_transform.h"
 #include "engine/ui/image.h"
 #include "levels/drag_fixture.h"
+#include "levels/reload_count.h"
 #include "levels/stories/fitness/fitness19.h"
 
 namespace {
@@ -81,8 +82,7 @@ TEST_F(Fitness19Test, StretchesUnderThreeSecondsMakeEightUpAndWinOnce) {
 }
 
 TEST_F(Fitness19Test, ThreeSecondsUpAtOnceMakeHerFallAndReloadOnce) {
-  int loads = 0;
-  auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+  level_test::ReloadCount reloads(*this);
   up();
   ASSERT_TRUE(runUntil([&] { return level().over; }, 3.2));
   EXPECT_NEAR(level().timer, 3, 0.02);
@@ -96,11 +96,7 @@ TEST_F(Fitness19Test, ThreeSecondsUpAtOnceMakeHerFallAndReloadOnce) {
   game.advance(0.2f);
   ASSERT_EQ(wrong().size(), 1u);
   expectAt(wrong()[0]->gameObject(), object("Canvas/Level"), object("Canvas/Level"));
-  ASSERT_TRUE(runUntil([&] { return loads > 0; }, 3));
-  game.advance(1);
-  EXPECT_EQ(loads, 1);
-  EXPECT_EQ(passes(), 0);
-  game.scenes().sceneLoaded.removeListener(key);
+  reloads.expectOnce();
 }
 
 TEST_F(Fitness19Test, EightInAllInTheFrameOfTheThirdSecondStillWins) {

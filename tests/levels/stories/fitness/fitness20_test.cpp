@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "levels/drag_fixture.h"
+#include "levels/reload_count.h"
 #include "levels/stories/fitness/fitness20.h"
 
 namespace {
@@ -72,18 +73,13 @@ TEST_F(Fitness20Test, SomethingElseBeforeTheFourAreInReloadsOnce) {
   };
   for (const Case& c : {Case{"donut", 0}, Case{"cake", 2}, Case{"chocolate", 3}}) {
     SCOPED_TRACE(c.item);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    level_test::ReloadCount reloads(*this);
     for (int i = 0; i < c.before; ++i) intoBlender(kIngredients[static_cast<size_t>(i)]);
     intoBlender(c.item);
     EXPECT_TRUE(level().over);
     ASSERT_EQ(wrong().size(), 1u);
     expectAt(wrong()[0]->gameObject(), object("Canvas/Level"), object("Canvas/Level"));
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 3));
-    game.advance(1);
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
-    game.scenes().sceneLoaded.removeListener(key);
+    reloads.expectOnce();
     EXPECT_EQ(level().count, 0) << "the reloaded kitchen starts again";
     tap(L + "Fridge");
     game.frames(1);

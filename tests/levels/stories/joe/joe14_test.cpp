@@ -7,7 +7,7 @@
 
 #include "engine/ui/image.h"
 #include "levels/drag_fixture.h"
-#include "levels/stories/joe/reload_count.h"
+#include "levels/reload_count.h"
 #include "levels/stories/joe/joe14.h"
 
 namespace joe14_test {
@@ -56,7 +56,7 @@ TEST_F(Joe14Test, AMissOrAHitWolfLosesOnceWhenTheTimeIsUp) {
     SCOPED_TRACE(c.name);
     game.loadScene("Joe14");
     game.frames(1);
-    joe_test::ReloadCount reloads(*this);
+    level_test::ReloadCount reloads(*this);
     if (c.shootAt < 1000) shootAt(c.shootAt);
     game.advance(1);
     EXPECT_EQ(component<engine::Image>(Level + "/Life").color() == engine::Color(0, 0, 0, 1), c.wolfHit);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "levels/drag_fixture.h"
-#include "levels/stories/joe/reload_count.h"
+#include "levels/reload_count.h"
 #include "levels/stories/joe/joe16.h"
 
 namespace joe16_test {
@@ -58,7 +58,7 @@ TEST_F(Joe16Test, EveryAlienAndTheBoxedOneWinAtOnceAndOnce) {
 }
 
 TEST_F(Joe16Test, ACatHitLosesOnceWithTheEffectOverIt) {
-  joe_test::ReloadCount reloads(*this);
+  level_test::ReloadCount reloads(*this);
   whack(Level + "/Cat2");
   EXPECT_NEAR(world(Hammer).x, world(Level + "/Cat2").x, 0.5f);
   ASSERT_EQ(wrong().size(), 1u);

@@ -8,7 +8,7 @@
 
 #include "core/components/button_extended.h"
 #include "levels/drag_fixture.h"
-#include "levels/stories/joe/reload_count.h"
+#include "levels/reload_count.h"
 #include "levels/stories/joe/joe17.h"
 
 namespace joe17_test {
@@ -64,7 +64,7 @@ TEST_F(Joe17Test, TheTrollIsHitOnlyStrictlyBetweenTheEdgesUnderThePiano) {
 }
 
 TEST_F(Joe17Test, AMissedDropLetsTheTrollWalkOnAndLoseOnce) {
-  joe_test::ReloadCount reloads(*this);
+  level_test::ReloadCount reloads(*this);
   shake();  // far too early
   game.advance(0.6f);
   EXPECT_FALSE(flattened());

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "levels/drag_fixture.h"
-#include "levels/stories/joe/reload_count.h"
+#include "levels/reload_count.h"
 #include "levels/stories/joe/joe18.h"
 
 namespace joe18_test {
@@ -65,7 +65,7 @@ TEST_F(Joe18Test, TheHitIsWhatTheReticleHeldAtTheClick) {
 }
 
 TEST_F(Joe18Test, ArrowsDoNotHurtTheZombieAndNoneLeftStandingLosesOnce) {
-  joe_test::ReloadCount reloads(*this);
+  level_test::ReloadCount reloads(*this);
   shootWhenHolding(Wolf1);
   shootWhenHolding(Wolf2);
   EXPECT_FALSE(level().over) << "the zombie still walks";

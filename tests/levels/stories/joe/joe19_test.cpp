@@ -8,7 +8,7 @@
 
 #include "engine/physics/collider_2d.h"
 #include "levels/drag_fixture.h"
-#include "levels/stories/joe/reload_count.h"
+#include "levels/reload_count.h"
 #include "levels/stories/joe/joe19.h"
 
 namespace joe19_test {
@@ -56,7 +56,7 @@ TEST_F(Joe19Test, LandscapeRightDrivesTheSkeletonsOffAndWinsOnce) {
 }
 
 TEST_F(Joe19Test, AnyOtherWayRoundTheSkeletonsReachJoeAndLoseOnce) {
-  joe_test::ReloadCount reloads(*this);
+  level_test::ReloadCount reloads(*this);
   for (auto o : {engine::DeviceOrientation::LandscapeLeft, engine::DeviceOrientation::PortraitUpsideDown,
                  engine::DeviceOrientation::FaceUp}) {
     turn(o, 20);

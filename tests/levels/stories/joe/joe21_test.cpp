@@ -13,8 +13,8 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/ui/image.h"
 #include "levels/drag_fixture.h"
+#include "levels/reload_count.h"
 #include "levels/stories/joe/joe21.h"
-#include "levels/stories/joe/reload_count.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST_F(Joe21Test, TwoFireballsSentBackThroughTheVentKillTheMonsterOnce) {
 }
 
 TEST_F(Joe21Test, AFireballThatReachesJoeLosesOnce) {
-  joe_test::ReloadCount reloads(*this);
+  level_test::ReloadCount reloads(*this);
   ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 12));
   expectAt(wrong()[0]->gameObject(), object(Level), object(Level));
   EXPECT_TRUE(level().over);

@@ -7,7 +7,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "levels/drag_fixture.h"
-#include "levels/stories/joe/reload_count.h"
+#include "levels/reload_count.h"
 #include "levels/stories/joe/joe7.h"
 
 namespace joe7_test {
@@ -49,7 +49,7 @@ TEST_F(Joe7Test, FiveZombiesInTheOpenSewerWinOnce) {
 }
 
 TEST_F(Joe7Test, WithTheLidOnTheZombiesWalkOverAndReachJoeOnce) {
-  joe_test::ReloadCount reloads(*this);
+  level_test::ReloadCount reloads(*this);
   ASSERT_TRUE(runUntil([&] { return level().over; }, 8));
   EXPECT_EQ(level().count, 0) << "no zombie falls through the lid";
   ASSERT_EQ(wrong().size(), 1u);

@@ -8,7 +8,7 @@
 #include "core/components/button_extended.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "levels/drag_fixture.h"
-#include "levels/stories/joe/reload_count.h"
+#include "levels/reload_count.h"
 #include "levels/stories/joe/joe8.h"
 
 namespace joe8_test {
@@ -58,7 +58,7 @@ TEST_F(Joe8Test, AnyOtherCountLosesOnceAfterTheFlight) {
     SCOPED_TRACE(c.name);
     game.loadScene("Joe8");
     game.frames(1);
-    joe_test::ReloadCount reloads(*this);
+    level_test::ReloadCount reloads(*this);
     for (int i = 1; i <= c.inLine; ++i) line(i, i - 1);
     const double shot = now();
     shoot();

@@ -7,13 +7,13 @@
 
 #include "core/components/rotateable_item.h"
 #include "engine/object/transform.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 
 namespace {
 
-using level_test::DragTest;
+using smith_joe2_test::SmithJoe2Test;
 
-class SmithJoe21Test : public DragTest {
+class SmithJoe21Test : public SmithJoe2Test {
  public:
   SmithJoe21Test() { open("SmithJoe21"); }
   float bodyZ() { return object("Canvas/Level/AgentBody").transform().localEulerAngles().z; }
@@ -75,8 +75,7 @@ TEST_F(SmithJoe21Test, OnlyATurnPastFiftyDegreesLaysHimFlatForGood) {
   };
   for (const Case& c : {Case{30, false}, Case{45, false}, Case{60, true}, Case{90, true}}) {
     SCOPED_TRACE(c.degrees);
-    game.loadScene("SmithJoe21");
-    game.frames(1);
+    reopen("SmithJoe21");
     turnBody(c.degrees);
     game.advance(0.5f);
     if (c.flat) {

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "engine/object/transform.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/smith_joe2/smith_joe2_fixture.h"
 #include "levels/stories/smith_joe2/smith_joe22.h"
 
 namespace {
 
-using level_test::DragTest;
+using smith_joe2_test::SmithJoe2Test;
 
-class SmithJoe22Test : public DragTest {
+class SmithJoe22Test : public SmithJoe2Test {
  public:
   SmithJoe22Test() { open("SmithJoe22"); }
   SmithJoe22& level() { return component<SmithJoe22>("Canvas/Level"); }
@@ -29,8 +29,6 @@ class SmithJoe22Test : public DragTest {
     game.frames(2);
   }
   engine::Vec2 onTarget() { return anchored("Canvas/Level/Target"); }
-  void runTo(double seconds) { DragTest::runTo(start_, seconds); }
-  double start_ = now();
 };
 
 TEST_F(SmithJoe22Test, EveryMonsterDownWinsOnce) {
@@ -56,19 +54,10 @@ TEST_F(SmithJoe22Test, EveryMonsterDownWinsOnce) {
 }
 
 TEST_F(SmithJoe22Test, AMonsterAtJoesXLosesOnceAndTheLevelReloads) {
-  int loads = 0;
-  auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
   ASSERT_TRUE(runUntil([&] { return level().over; }, 10)) << "the fast zombie reaches Joe";
   EXPECT_LE(anchored("Canvas/Level/zombie").x, anchored("Canvas/Level/Joe").x);
-  ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 1));
-  EXPECT_EQ(wrong().size(), 1u);
-  expectAt(wrong()[0]->gameObject(), object("Canvas/Level"), object("Canvas/Level"));
-  ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-  game.advance(1);
-  EXPECT_EQ(loads, 1);
-  EXPECT_EQ(passes(), 0);
+  expectFailsOnce(1);
   EXPECT_TRUE(shown("Canvas/Level/Bucket")) << "the level starts afresh";
-  game.scenes().sceneLoaded.removeListener(key);
 }
 
 TEST_F(SmithJoe22Test, AMissStillFliesAndTheBowReloadsAfterASecond) {
@@ -105,8 +94,7 @@ TEST_F(SmithJoe22Test, TheVictimIsChosenAtTheTap) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    game.loadScene("SmithJoe22");
-    game.frames(1);
+    reopen("SmithJoe22");
     for (const char* enemy : c.on) place(enemy, onTarget());
     shoot();
     if (c.movedAway) place(c.movedAway, {380, 400});

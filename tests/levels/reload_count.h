@@ -7,7 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "levels/level_fixture.h"
 
-namespace joe_test {
+namespace level_test {
 
 class ReloadCount {
  public:
@@ -31,4 +31,4 @@ class ReloadCount {
   int loads_ = 0;
 };
 
-}  // namespace joe_test
+}  // namespace level_test
