@@ -9,7 +9,7 @@
 #include "levels/stories/fitness/fitness11.h"
 #include "levels/stories/fitness/fitness_test.h"
 
-namespace {
+namespace fitness11_test {
 
 using fitness_test::FitnessTest;
 
@@ -125,4 +125,4 @@ TEST_F(Fitness11Test, ThePantingStopsWithTheRedFaceAndNeverStartsAgain) {
   EXPECT_EQ(breaths(6), 0);
 }
 
-}  // namespace
+}  // namespace fitness11_test

@@ -10,7 +10,7 @@
 #include "levels/stories/fitness/fitness12.h"
 #include "levels/stories/fitness/fitness_test.h"
 
-namespace {
+namespace fitness12_test {
 
 using fitness_test::FitnessTest;
 
@@ -95,4 +95,4 @@ TEST_F(Fitness12Test, TheTryFailsFromXFiveHundredAndFifty) {
   }
 }
 
-}  // namespace
+}  // namespace fitness12_test

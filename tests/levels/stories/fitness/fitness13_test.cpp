@@ -10,7 +10,7 @@
 #include "levels/stories/fitness/fitness13.h"
 #include "levels/stories/fitness/fitness_test.h"
 
-namespace {
+namespace fitness13_test {
 
 using fitness_test::FitnessTest;
 
@@ -116,4 +116,4 @@ TEST_F(Fitness13Test, TheWedgeMovedWithinItsSpotHoldsTheBall) {
   EXPECT_TRUE(component<TriggerEmitter>(L + "Wedge").enabled());
 }
 
-}  // namespace
+}  // namespace fitness13_test
