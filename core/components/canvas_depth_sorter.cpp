@@ -8,7 +8,9 @@ long long CanvasDepthSorter::heightKey(float y) {
   return static_cast<long long>(std::floor(static_cast<double>(y) * 100.0));
 }
 
-void CanvasDepthSorter::Update() {
+void CanvasDepthSorter::Update() { Sort(items, reverse); }
+
+void CanvasDepthSorter::Sort(std::vector<engine::Handle<engine::GameObject>>& items, bool reverse) {
   // Items that are gone go last and are skipped.
   std::stable_partition(items.begin(), items.end(), [](const auto& h) { return static_cast<bool>(h); });
   auto alive = std::find_if(items.begin(), items.end(), [](const auto& h) { return !h; });
@@ -17,7 +19,7 @@ void CanvasDepthSorter::Update() {
   auto key = [](const engine::Handle<engine::GameObject>& h) {
     return heightKey(h->transform().anchoredPosition().y);
   };
-  std::stable_sort(items.begin(), alive, [&](const auto& a, const auto& b) {
+  std::stable_sort(items.begin(), alive, [&key, reverse](const auto& a, const auto& b) {
     return reverse ? key(a) < key(b) : key(a) > key(b);
   });
   int i = 0;

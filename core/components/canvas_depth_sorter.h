@@ -16,6 +16,8 @@ class CanvasDepthSorter : public engine::Component {
   // Heights are compared in whole hundredths of a canvas unit; items in the
   // same hundredth keep their order in items. Sorting reorders items itself.
   static long long heightKey(float anchoredY);
+  // The same order for a script that sorts its own items in its own step.
+  static void Sort(std::vector<engine::Handle<engine::GameObject>>& items, bool reverse = false);
 
   void Update() override;
 };

@@ -12,6 +12,7 @@
 #include "engine/tween/shortcuts.h"
 #include "levels/stories/shared/story_sound.h"
 #include "levels/stories/smith_joe/shared/brick_drop.h"
+#include "levels/stories/smith_joe/shared/facing.h"
 
 namespace {
 
@@ -110,9 +111,7 @@ engine::Routine SmithJoe5::Rotate2() {
     co_await engine::WaitSeconds{context().random().range(1.0f, 2.0f)};
     engine::GameObject* guy = badGuy2.get();
     if (over || !guy) co_return;
-    // z is kept: a flat scale would leave nothing to press on him.
-    engine::Vec3 s = guy->transform().localScale();
-    guy->transform().setLocalScale({-s.x, s.y, s.z});
+    Facing::TurnRound(guy->transform());
   }
 }
 

@@ -11,7 +11,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/captain_mary/captain_mary10.h"
 
-namespace {
+namespace captain_mary10_test {
 
 using level_test::DragTest;
 
@@ -107,4 +107,4 @@ TEST_F(CaptainMary10Test, AShortDragDigsNothingAndTheSpotCountsOnlyWhileHisFeetA
   }
 }
 
-}  // namespace
+}  // namespace captain_mary10_test

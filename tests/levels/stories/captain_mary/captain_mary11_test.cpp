@@ -8,7 +8,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/captain_mary/captain_mary11.h"
 
-namespace {
+namespace captain_mary11_test {
 
 using level_test::DragTest;
 
@@ -82,4 +82,4 @@ TEST_F(CaptainMary11Test, BatsThroughEmptyRowsFlyOnAndTheNextWarningsComeTwoSeco
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace captain_mary11_test

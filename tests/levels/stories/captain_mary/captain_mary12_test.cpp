@@ -11,7 +11,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/captain_mary/captain_mary12.h"
 
-namespace {
+namespace captain_mary12_test {
 
 using level_test::DragTest;
 
@@ -100,4 +100,4 @@ TEST_P(CaptainMary12Test, TheBeamStopsAtBaldHeadsOnlyAndOpensWhereItMeetsNothing
 
 INSTANTIATE_TEST_SUITE_P(Draws, CaptainMary12Test, testing::Values(level_test::kSeed, level_test::kOtherSeed));
 
-}  // namespace
+}  // namespace captain_mary12_test

@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/captain_mary/captain_mary13.h"
 
-namespace {
+namespace captain_mary13_test {
 
 using level_test::DragTest;
 
@@ -90,4 +90,4 @@ TEST_F(CaptainMary13Test, OnlyAShakeAboveThreeGravitiesBringsTheRoofDown) {
   }
 }
 
-}  // namespace
+}  // namespace captain_mary13_test

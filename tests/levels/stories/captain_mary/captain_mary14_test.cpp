@@ -9,7 +9,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/captain_mary/captain_mary14.h"
 
-namespace {
+namespace captain_mary14_test {
 
 using level_test::DragTest;
 
@@ -103,4 +103,4 @@ TEST_F(CaptainMary14Test, NothingIsTestedUntilTheGearIsIn) {
   EXPECT_TRUE(level().over);
 }
 
-}  // namespace
+}  // namespace captain_mary14_test

@@ -10,7 +10,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/captain_mary/captain_mary15.h"
 
-namespace {
+namespace captain_mary15_test {
 
 using level_test::DragTest;
 
@@ -114,4 +114,4 @@ TEST_F(CaptainMary15Test, EachTorchLightsOnlyTheNextOneAndOnlyTheLastOpensTheDoo
   EXPECT_TRUE(wrong().empty());
 }
 
-}  // namespace
+}  // namespace captain_mary15_test

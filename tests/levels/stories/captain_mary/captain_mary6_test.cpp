@@ -12,7 +12,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/captain_mary/captain_mary6.h"
 
-namespace {
+namespace captain_mary6_test {
 
 using level_test::DragTest;
 
@@ -111,4 +111,4 @@ TEST_F(CaptainMary6Test, AShotUpOrRightComesBackToItsOwnPlaceAfterThreeSeconds) 
   EXPECT_EQ(passes(), 0);
 }
 
-}  // namespace
+}  // namespace captain_mary6_test

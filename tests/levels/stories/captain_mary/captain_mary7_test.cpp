@@ -10,7 +10,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/captain_mary/captain_mary7.h"
 
-namespace {
+namespace captain_mary7_test {
 
 using level_test::DragTest;
 
@@ -112,4 +112,4 @@ TEST_F(CaptainMary7Test, TheWinComesAtTheFirstFrameWithFifteenSecondsGathered) {
   expectPassesOnce();
 }
 
-}  // namespace
+}  // namespace captain_mary7_test

@@ -11,7 +11,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/captain_mary/captain_mary8.h"
 
-namespace {
+namespace captain_mary8_test {
 
 using level_test::DragTest;
 
@@ -107,4 +107,4 @@ TEST_F(CaptainMary8Test, TheSecondHeadingDoesNothingWhileTheFirstStageRuns) {
   EXPECT_FALSE(level().over);
 }
 
-}  // namespace
+}  // namespace captain_mary8_test

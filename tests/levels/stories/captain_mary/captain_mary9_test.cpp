@@ -12,7 +12,7 @@
 #include "levels/drag_fixture.h"
 #include "levels/stories/captain_mary/captain_mary9.h"
 
-namespace {
+namespace captain_mary9_test {
 
 using level_test::DragTest;
 
@@ -106,4 +106,4 @@ TEST_F(CaptainMary9Test, ATailPullBeforeTheMonkeyReachesTheTreeDoesNothing) {
   EXPECT_EQ(level().count, 1);
 }
 
-}  // namespace
+}  // namespace captain_mary9_test

@@ -7,23 +7,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/transform.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/image.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/smith_joe/smith_joe_fixture.h"
 
 namespace {
 
-using level_test::DragTest;
+using smith_joe_test::SmithJoeTest;
 
-class SmithJoe13Test : public DragTest {
+class SmithJoe13Test : public SmithJoeTest {
  protected:
   void SetUp() override {
     laugh = sound("smith_joe13_laugh", 20);
     numb = sound("smith_joe13_numb", 1);
     open("SmithJoe13");
   }
-  bool shown(const std::string& path) { return object(path).activeSelf(); }
   SmithJoe13& level() { return component<SmithJoe13>("Canvas/Level"); }
   void pass(const char* to) { drag("Fish", to); }
   void passes5() {
@@ -82,8 +80,7 @@ TEST_F(SmithJoe13Test, OnlyAPassToTheOtherHeroCounts) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    game.loadScene("SmithJoe13");
-    game.frames(1);
+    reopen("SmithJoe13");
     for (const char* to : c.to) {
       drag("Fish", "Canvas/Level/Eddie");  // out of the hero's hands first
       pass(to);
@@ -114,8 +111,7 @@ TEST_F(SmithJoe13Test, TheSharkCatchesOnlyWithinItsReach) {
   };
   for (Case c : {Case{100, false}, Case{100.5f, false}, Case{99.5f, true}}) {
     SCOPED_TRACE(c.gap);
-    game.loadScene("SmithJoe13");
-    game.frames(1);
+    reopen("SmithJoe13");
     level().sharkSpeed = 0;
     shark().setAnchoredPosition(object("Canvas/Level/Smith").transform().anchoredPosition() + engine::Vec2{c.gap, 0});
     game.frames(2);
@@ -128,20 +124,13 @@ TEST_F(SmithJoe13Test, CaughtItReloadsOnceAndEddieLaughsNoMore) {
   EXPECT_EQ(playing(laugh), 1);
   engine::Vec2 eddie0 = object("Canvas/Level/Eddie").transform().anchoredPosition();
   engine::Vec2 shark0 = shark().anchoredPosition();
-  int loads = 0;
-  auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
   pass("joeTrig");
-  ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 8)) << "Joe is caught";
-  EXPECT_EQ(wrong().size(), 1u);
-  EXPECT_EQ(wrong()[0]->gameObject().parent(), &object("Canvas/Level"));
-  engine::Vec2 caught = shark().anchoredPosition();
-  pass("smithTrig");
-  game.frames(5);
-  EXPECT_NEAR((shark().anchoredPosition() - caught).length(), 0, 1e-3) << "play stops while the effect shows";
-  ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-  game.frames(2);
-  EXPECT_EQ(loads, 1);
-  EXPECT_EQ(passes(), 0);
+  expectFailsOnce(8, [&] {
+    engine::Vec2 caught = shark().anchoredPosition();
+    pass("smithTrig");
+    game.frames(5);
+    EXPECT_NEAR((shark().anchoredPosition() - caught).length(), 0, 1e-3) << "play stops while the effect shows";
+  });
   EXPECT_EQ(playing(laugh), 1) << "the first laugh plays on and no second one starts";
   EXPECT_EQ(level().count, 0);
   EXPECT_FALSE(level().over);
@@ -149,7 +138,6 @@ TEST_F(SmithJoe13Test, CaughtItReloadsOnceAndEddieLaughsNoMore) {
   EXPECT_NEAR((object("Canvas/Level/Eddie").transform().anchoredPosition() - eddie0).length(), 0, 1e-3);
   game.advance(1.5f);
   EXPECT_GT(object("Canvas/Level/Eddie").transform().anchoredPosition().x, eddie0.x + 10) << "and Eddie's run";
-  game.scenes().sceneLoaded.removeListener(key);
 }
 
 }  // namespace

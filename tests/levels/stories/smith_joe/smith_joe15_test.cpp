@@ -6,25 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/components/button_extended.h"
 #include "engine/object/transform.h"
-#include "engine/scene/scene_manager.h"
-#include "levels/drag_fixture.h"
+#include "levels/stories/smith_joe/smith_joe_fixture.h"
 
 namespace {
 
-using level_test::DragTest;
+using smith_joe_test::SmithJoeTest;
 
-class SmithJoe15Test : public DragTest {
+class SmithJoe15Test : public SmithJoeTest {
  protected:
   void SetUp() override {
     stroke = sound("smith_joe15_stroke", 0.2);
     open("SmithJoe15");
   }
-  bool shown(const std::string& path) { return object(path).activeSelf(); }
   bool pressable(const std::string& path) { return component<ButtonExtended>(path).interactable; }
   void arm() {
     drag("Canvas/Level/tent1", "Canvas/Level/smith");
@@ -84,10 +83,7 @@ TEST_F(SmithJoe15Test, TheSameHeroTwiceInARowTurnsTheMonsterOver) {
   const std::vector<std::string> kCases = {"SS", "JJ", "SJSS", "JSJJ"};
   for (const std::string& c : kCases) {
     SCOPED_TRACE(c);
-    game.loadScene("SmithJoe15");
-    game.frames(1);
-    int loads = 0;
-    auto key = game.scenes().sceneLoaded.addListener([&](engine::Scene&) { ++loads; });
+    reopen("SmithJoe15");
     arm();
     for (char who : c) strike(who);
     float stopped = monsterX();
@@ -96,14 +92,8 @@ TEST_F(SmithJoe15Test, TheSameHeroTwiceInARowTurnsTheMonsterOver) {
     EXPECT_NEAR(monsterX(), stopped, 0.01f) << "its push stops where it is";
     strike(c.back() == 'S' ? 'J' : 'S');
     EXPECT_EQ(component<SmithJoe15>("Canvas/Level").count, static_cast<int>(c.size()) - 1);
-    ASSERT_TRUE(runUntil([&] { return !wrong().empty(); }, 3));
-    EXPECT_EQ(wrong().size(), 1u);
-    ASSERT_TRUE(runUntil([&] { return loads > 0; }, 5));
-    game.frames(2);
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(passes(), 0);
+    expectFailsOnce(3);
     EXPECT_FALSE(pressable("Canvas/Level/smith")) << "afresh";
-    game.scenes().sceneLoaded.removeListener(key);
   }
 }
 
