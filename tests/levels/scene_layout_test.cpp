@@ -19,6 +19,7 @@
 #include "core/localization/strings.h"
 #include "engine/text/font_library.h"
 #include "engine/text/label.h"
+#include "engine/ui/emoji.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_events.h"
 #include "level_fixture.h"
@@ -125,6 +126,20 @@ void expectQuestionAndBarsPlaced(LevelTest& t) {
                                               << glyphs.y0 << " to " << glyphs.y1 << ")";
       for (engine::Label* label : barObject.getComponentsInChildren<engine::Label>())
         if (label->gameObject().activeInHierarchy()) expectAligned(*label);
+    }
+  }
+}
+
+// A placeholder emoji the font has no picture for draws as a blank square.
+TEST_F(LevelTest, EveryEmojiPictureOfAScenesPiecesIsInTheFont) {
+  for (const std::string& scene : levelScenes()) {
+    SCOPED_TRACE(scene);
+    game.loadScene(scene);
+    for (auto* image : object("Canvas").getComponentsInChildren<engine::Image>(true)) {
+      std::string_view emoji = engine::Emoji::of(image->sprite());
+      if (!emoji.empty()) {
+        EXPECT_TRUE(engine::Emoji::nativeSize(emoji)) << image->name() << ": " << image->sprite();
+      }
     }
   }
 }

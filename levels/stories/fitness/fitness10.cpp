@@ -12,6 +12,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/tween/shortcuts.h"
+#include "levels/stories/fitness/shared/fitness_pieces.h"
 #include "levels/stories/shared/story_names.h"
 #include "levels/stories/shared/story_sound.h"
 
@@ -44,7 +45,7 @@ void Fitness10::Update() {
   AudioManager::PlaySnap();
   a->transform().setLocalEulerAngles({0, 0, kArmRest});
   if (DraggableItem* c = cake.get()) c->Enable();
-  if (face1 && face2) ExtensionMethods::ReplaceWith(*face1, *face2);
+  FitnessPieces::Swap(face1, face2);
 }
 
 void Fitness10::Binned(engine::Collider2D& other) {

@@ -10,16 +10,10 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/tween/tween_system.h"
+#include "levels/stories/fitness/shared/fitness_pieces.h"
 #include "levels/stories/shared/story_sound.h"
 
 namespace {
-
-void Swap(const engine::Handle<engine::GameObject>& from, const engine::Handle<engine::GameObject>& to) {
-  if (engine::GameObject* a = from.get())
-    if (engine::GameObject* b = to.get()) ExtensionMethods::ReplaceWith(*a, *b);
-}
-
-bool Shown(const engine::Handle<engine::GameObject>& g) { return g && g->activeSelf(); }
 
 void Source(const engine::Handle<engine::AudioSource>& s, bool on) {
   if (engine::AudioSource* a = s.get()) on ? a->play() : a->stop();
@@ -32,9 +26,9 @@ void Fitness8::Start() {
   if (engine::GameObject* g = girl.get()) girlStart_ = g->transform().anchoredPosition();
   if (ButtonExtended* b = SceneRefs::Need(btn, *this, "btn")) b->onPress().addListener([this] { Press(); }, this);
   if (ButtonExtended* b = SceneRefs::Need(btn1, *this, "btn1"))
-    ExtensionMethods::AddListenerOnce(b->onPress(), [this] { Swap(sholace1_1, sholace1_2); });
+    ExtensionMethods::AddListenerOnce(b->onPress(), [this] { FitnessPieces::Swap(sholace1_1, sholace1_2); });
   if (ButtonExtended* b = SceneRefs::Need(btn2, *this, "btn2"))
-    ExtensionMethods::AddListenerOnce(b->onPress(), [this] { Swap(sholace2_1, sholace2_2); });
+    ExtensionMethods::AddListenerOnce(b->onPress(), [this] { FitnessPieces::Swap(sholace2_1, sholace2_2); });
 }
 
 void Fitness8::Update() {
@@ -43,7 +37,7 @@ void Fitness8::Update() {
   if (!timer) return;
   *timer += context().time().deltaTime;
   // The strained face lasts a second after each press taken.
-  if (*timer >= kGap && Shown(face2)) Swap(face2, face1);
+  if (*timer >= kGap && FitnessPieces::Shown(face2)) FitnessPieces::Swap(face2, face1);
 }
 
 void Fitness8::Press() {
@@ -54,7 +48,7 @@ void Fitness8::Press() {
       count = 1;
       Source(treadmill1AS, true);
       Run(0.5f, 1);
-      Swap(face1, face2);
+      FitnessPieces::Swap(face1, face2);
       if (engine::GameObject* d = ter1.get()) d->setActive(true);
       break;
     case 1:
@@ -72,7 +66,7 @@ void Fitness8::Press() {
       break;
     case 2:
       over = true;
-      if (timer2 < kGap || Shown(sholace1_1) || Shown(sholace2_1)) {
+      if (timer2 < kGap || FitnessPieces::Shown(sholace1_1) || FitnessPieces::Shown(sholace2_1)) {
         StopAll();
         Source(treadmill1AS, false);
         Source(treadmill2AS, false);
@@ -84,7 +78,7 @@ void Fitness8::Press() {
         StopAll();
         Source(treadmill1AS, false);
         Source(treadmill2AS, false);
-        Swap(girl, girl2);
+        FitnessPieces::Swap(girl, girl2);
         if (engine::GameObject* e = exp.get()) e->setActive(true);
         Win(nullptr, kWinDelay);
       });
@@ -98,7 +92,7 @@ void Fitness8::SpeedUp(float bob, float k) {
   auto& tweens = engine::tween::TweenSystem::of(context());
   if (girl) tweens.kill(girl, true);
   ++count;
-  Swap(face1, face2);
+  FitnessPieces::Swap(face1, face2);
   if (bant) tweens.kill(bant, true);
   Run(bob, k);
 }
@@ -134,7 +128,7 @@ void Fitness8::StopAll() {
 
 void Fitness8::ThrowOff() {
   using engine::tween::Ease;
-  Swap(face1, face2);
+  FitnessPieces::Swap(face1, face2);
   if (engine::GameObject* g = girl.get()) {
     engine::tween::anchorPosX(g->transform(), kFlyX, kFlySpeed).setRelative().setSpeedBased().setEase(Ease::Linear);
     engine::tween::rotate(g->transform(), {0, 0, 360}, kTurnSeconds, engine::tween::RotateMode::WorldAxisAdd)
