@@ -54,7 +54,10 @@ GameSystems setUpGame(engine::Context& ctx, const GameSetup& setup) {
   out.types = gameTypes(setup.modules);
   ParseBackgroundLoads* parse = setup.framedLoads ? &ctx.addSystem<ParseBackgroundLoads>() : nullptr;
   out.scenes = &ctx.addSystem<engine::SceneManager>(ctx, engine::SceneManagerDef{setup.assets}, out.types);
-  if (parse) parse->scenes = out.scenes;
+  if (parse) {
+    parse->scenes = out.scenes;
+    out.scenes->setFramedLoads(true);
+  }
   // A scene opened directly brings the managers along when none exist yet
   // (an asset folder without them, such as a test's, runs without).
   std::error_code ec;

@@ -61,8 +61,10 @@ std::shared_ptr<LoadOperation> SceneManager::loadSceneAsync(const std::string& n
 }
 
 void SceneManager::finishParsing() {
-  for (auto& op : queue_)
+  for (auto& op : queue_) {
     if (op->parse_.valid()) op->parse_.wait();
+    op->waited_ = true;
+  }
 }
 
 const std::string& SceneManager::activeSceneName() const { return ctx_.activeScene().name(); }
@@ -91,6 +93,7 @@ void SceneManager::afterDestroy() {
   }
   if (queue_.empty() || holdBackground_) return;
   auto op = queue_.front();
+  if (framedLoads_ && !op->waited_) return;
   if (op->parse_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   if (!op->allow_) return;
   op->parse_.get();

@@ -52,6 +52,7 @@ class LoadOperation {
   std::string parseError_;
   std::string error_;
   bool done_ = false;
+  bool waited_ = false;  // a finishParsing saw its parse end
   std::atomic<bool> allow_{true};
 };
 
@@ -79,6 +80,11 @@ class SceneManager : public System {
   // that each switches at the end of a frame the caller can name (the
   // headless harness calls it at every frame's start).
   void finishParsing();
+  // Framed loads (headless): a background load switches only once a
+  // finishParsing has waited for it, never at the end of the frame that
+  // started it, however fast its parse, so it takes the same frames on every
+  // run.
+  void setFramedLoads(bool on) { framedLoads_ = on; }
   // While held, background loads wait after their parse and the old scene
   // runs on (tests of what happens during a load).
   void holdBackgroundLoads(bool hold) { holdBackground_ = hold; }
@@ -136,6 +142,7 @@ class SceneManager : public System {
   bool switching_ = false;
   bool unloadingOld_ = false;
   bool holdBackground_ = false;
+  bool framedLoads_ = false;
 };
 
 }  // namespace engine

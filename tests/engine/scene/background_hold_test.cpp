@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/scene/scene_fixture.h"
 
 using scenetest::SceneFixture;
@@ -16,6 +19,23 @@ TEST_F(SceneFixture, AParsedBackgroundLoadSwitchesAtTheNextFrameAndWaitsWhileHel
   EXPECT_EQ(mgr.activeSceneName(), "plain");
   EXPECT_FALSE(op->isDone());
   mgr.holdBackgroundLoads(false);
+  frame();
+  EXPECT_EQ(mgr.activeSceneName(), "keep");
+  EXPECT_TRUE(op->isDone());
+}
+
+// However fast the parse, a framed load never switches in the frame that
+// started it: the wait gives the parse time to end before that frame does.
+TEST_F(SceneFixture, AFramedBackgroundLoadSwitchesOnlyAfterAFrameStartWaitedForIt) {
+  mgr.loadScene("plain");
+  frame();
+  mgr.setFramedLoads(true);
+  auto op = mgr.loadSceneAsync("keep");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  frame();
+  EXPECT_EQ(mgr.activeSceneName(), "plain");
+  EXPECT_FALSE(op->isDone());
+  mgr.finishParsing();
   frame();
   EXPECT_EQ(mgr.activeSceneName(), "keep");
   EXPECT_TRUE(op->isDone());
