@@ -12,7 +12,7 @@ class TriggerEmitter;
 
 namespace engine {
 class Collider2D;
-class Collision2D;
+struct Collision2D;
 class GameObject;
 class Image;
 class Rigidbody2D;
